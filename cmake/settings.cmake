@@ -1,0 +1,37 @@
+# Compiler settings of every target, and the functions that declare a deliverable.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    unset(CMAKE_CXX_COMPILER_LAUNCHER CACHE)
+endif()
+
+# Debian's own interpreter, which need not be the first on PATH.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+
+# Headers are included by their path from the root: "emulator/engine/link/telnet.h".
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wall> $<$<COMPILE_LANGUAGE:CXX>:-Wextra>
+                    $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+
+if(WIN32)
+    enable_language(RC)
+    set(CMAKE_CXX_FLAGS_RELEASE -O2)
+    add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+    add_link_options(-static)
+else()
+    set(SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer ${SANITIZERS})
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${SANITIZERS})
+endif()
+
+set(DIST_DIR ${PROJECT_BINARY_DIR}/dist)
+
+# Puts a program or DLL into the dist folder under the given name.
+function(deliver target name)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
+    target_link_options(${target} PRIVATE -s)
+endfunction()

@@ -1,0 +1,1 @@
+"""Rigs shared by the end-to-end tests, the benchmarks and scripts/run."""

@@ -1,0 +1,205 @@
+"""A Windows desktop to run the programs on: a Wine prefix under build/, an X server, and the test driver."""
+import json
+import os
+import signal
+import subprocess
+import tempfile
+from pathlib import Path
+
+from PIL import ImageGrab
+
+from support.registry import Registry
+from support.waiting import DEADLINE, wait_for
+from support.windows import DIALOG_CLASS, MESSAGE_TEXT_ID, Window
+
+ROOT = Path(__file__).resolve().parents[2]
+BUILD = ROOT / "build"
+DIST = BUILD / "win64" / "dist"
+SCREEN = "1600x1200x24"
+PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
+
+
+def windows_path(path):
+    """A path of this machine as programs under Wine see it."""
+    return "Z:" + str(Path(path).absolute()).replace("/", "\\")
+
+
+class Program:
+    """A running Windows program, with its standard output and error collected."""
+
+    def __init__(self, command, environment, cwd):
+        self._output = tempfile.TemporaryFile("a+b")
+        self.process = subprocess.Popen(
+            command, env=environment, cwd=cwd, stdin=subprocess.DEVNULL, stdout=self._output, stderr=self._output
+        )
+
+    @property
+    def running(self):
+        return self.process.poll() is None
+
+    @property
+    def output(self):
+        size = os.fstat(self._output.fileno()).st_size
+        return os.pread(self._output.fileno(), size, 0).decode("latin-1").replace("\r\n", "\n")
+
+    def wait(self, timeout=DEADLINE):
+        """The exit status, of which only the low byte gets through: -1 is 255."""
+        return self.process.wait(timeout)
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+
+
+class Desktop:
+    """Use it in a `with` statement. Without a display it starts an Xvfb of its own."""
+
+    def __init__(self, name, display=None):
+        self.prefix = BUILD / "wine" / name
+        self.display = display
+        self.registry = Registry(self)
+        self._programs = []
+        self._x_server = None
+        self._driver = None
+
+    def __enter__(self):
+        try:
+            if self.display is None:
+                self._start_x_server()
+            self._start_wine()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        for program in self._programs:
+            program.kill()
+        self._stop_wine()
+        if self._driver:
+            self._driver.kill()
+            self._driver.wait()
+        if self._x_server:
+            self._x_server.terminate()
+            self._x_server.wait()
+
+    @property
+    def environment(self):
+        return {
+            **os.environ,
+            "DISPLAY": self.display or "",
+            "WINEPREFIX": str(self.prefix),
+            "WINEDEBUG": os.environ.get("WINEDEBUG", "-all"),
+            # No offers to install .NET or a browser engine, no menu entries, and a crash ends the program.
+            "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe,winedbg.exe=",
+        }
+
+    def _start_x_server(self):
+        self._x_server = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
+        self.display = f":{int(self._x_server.stdout.readline())}"
+
+    def _start_wine(self):
+        self.prefix.mkdir(parents=True, exist_ok=True)
+        self._stop_wine()  # One left over from an interrupted run would be tied to another display.
+        ready = self.prefix / "ready"
+        if not ready.exists():
+            self.run("wineboot", "--init", timeout=300, check=True)
+            ready.touch()
+        self._driver = subprocess.Popen(
+            ["wine", BUILD / "win64" / "support" / "driver.exe"],
+            env=self.environment,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+        )
+        # Xvfb has no window manager, so there Wine draws the frames itself.
+        self.registry.set(r"HKCU\Software\Wine\X11 Driver", "Decorated", "N" if self._x_server else "Y")
+
+    def _stop_wine(self):
+        for option in ("-k", "-w"):
+            subprocess.run(["wineserver", option], env=self.environment, stderr=subprocess.DEVNULL, check=False)
+
+    def ask(self, command, *arguments):
+        """One exchange with the driver."""
+        words = [command]
+        for argument in arguments:
+            if isinstance(argument, str):
+                argument = argument.encode("utf-16-le")
+            words.append("x" + argument.hex() if isinstance(argument, bytes) else str(argument))
+        print(*words, file=self._driver.stdin, flush=True)
+        return json.loads(self._driver.stdout.readline())
+
+    def start(self, program, *arguments, cwd=None, environment=None):
+        """Starts a deliverable by its file name, a program of Windows by its name, or any other by its path."""
+        if (DIST / program).exists():
+            program = DIST / program
+        command = ["wine", str(program), *map(str, arguments)]
+        self._programs.append(Program(command, {**self.environment, **(environment or {})}, cwd))
+        return self._programs[-1]
+
+    def run(self, program, *arguments, timeout=DEADLINE, check=False, **options):
+        """Like start(), but waits for the program's end."""
+        started = self.start(program, *arguments, **options)
+        status = started.wait(timeout)
+        assert not check or status == 0, f"{program} ended with {status}: {started.output}"
+        return started
+
+    def install(self, folder=DIST):
+        self.run("cmd", "/c", windows_path(folder / "install.cmd"), check=True)
+
+    def reset(self):
+        """Ends the programs that were started, and forgets all that they and the installation stored."""
+        for program in self._programs:
+            program.kill()
+        self._programs.clear()
+        wait_for(lambda: not self.windows(), "the windows of ended programs to go")
+        for key in PRODUCT_KEYS:
+            self.registry.delete_key(key)
+
+    def windows(self, title=None, class_name=None):
+        """The visible top-level windows, topmost first. The title may be a text or a compiled pattern."""
+
+        def matches(found):
+            if found is None or class_name not in (None, found["class_name"]):
+                return False
+            return title.search(found["title"]) if hasattr(title, "search") else title in (None, found["title"])
+
+        windows = (Window(self, handle) for handle in self.ask("list_windows", 0))
+        return [window for window in windows if matches(window.describe())]
+
+    def window(self, title=None, class_name=None):
+        """Waits for such a window."""
+        try:
+            return wait_for(lambda: self.windows(title, class_name))[0]
+        except TimeoutError:
+            raise TimeoutError(f"no window {title or class_name!r} among {self.windows()}") from None
+
+    def message_box(self):
+        """Waits for a message box."""
+
+        def boxes():
+            dialogs = self.windows(class_name=DIALOG_CLASS)
+            return [dialog for dialog in dialogs if self.ask("find_control", dialog.handle, MESSAGE_TEXT_ID)]
+
+        return wait_for(boxes, "a message box")[0]
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True, timeout=DEADLINE)
+
+    def press(self, *keys):
+        """Real key presses for the focused window, by X key name: "Return", "shift+F1"."""
+        self.xdotool("key", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--", text)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y, "click", button)
+
+    def screenshot(self):
+        return ImageGrab.grab(xdisplay=self.display)

@@ -1,0 +1,59 @@
+"""Starts a program for a person to try, with a sample server where it needs one. scripts/run calls this."""
+import contextlib
+import os
+import sys
+import time
+
+from support.desktop import BUILD, Desktop
+from support.waiting import wait_for
+
+
+@contextlib.contextmanager
+def on_its_own(_desktop, arguments):
+    yield arguments
+
+
+# By name: the program's file, and a context that prepares its surroundings and yields its arguments.
+PROGRAMS = {
+    "about": ("about.exe", on_its_own),
+    "orvanta": ("Orvanta.exe", on_its_own),
+}
+DEFAULT_PROGRAM = "quelby"
+STILL_SECONDS = 0.4
+MOST_LOOKS = 15
+
+
+def save_screenshot(desktop, name):
+    """Saves the part of the screen that the windows cover, once it has stopped changing."""
+    picture = None
+    for _ in range(MOST_LOOKS):
+        time.sleep(STILL_SECONDS)
+        earlier, picture = picture, desktop.screenshot()
+        if picture == earlier:
+            break
+    path = BUILD / "screenshots" / f"{name}.png"
+    path.parent.mkdir(exist_ok=True)
+    picture.crop(picture.getbbox()).save(path)
+    print(path)
+
+
+def main(arguments):
+    name = arguments.pop(0) if arguments and arguments[0] in PROGRAMS else DEFAULT_PROGRAM
+    file_name, surroundings = PROGRAMS[name]
+    display = os.environ.get("DISPLAY") or None
+    with Desktop("run", display) as desktop:
+        desktop.install()
+        with surroundings(desktop, arguments) as program_arguments:
+            program = desktop.start(file_name, *program_arguments)
+            if display:
+                program.wait(timeout=None)
+            else:
+                wait_for(lambda: desktop.windows() or not program.running, "the program's window")
+                if program.running:
+                    save_screenshot(desktop, name)
+            print(program.output, end="", file=sys.stderr)
+            return 0 if program.running else program.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,26 @@
+"""Waiting for a condition with a deadline."""
+import time
+
+# Generous, because several Wine desktops share the processors; a passing test never waits this long.
+DEADLINE = 30.0
+
+
+def wait_for(condition, what="a condition", timeout=DEADLINE):
+    """Returns the first true result of condition(); fails when the time is up."""
+    end = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise TimeoutError(f"gave up waiting for {what}")
+        time.sleep(0.02)
+
+
+def wait_until_equal(read, expected, timeout=DEADLINE):
+    """Waits until read() gives the expected value; a failure shows what it gave last."""
+    try:
+        wait_for(lambda: read() == expected, timeout=timeout)
+    except TimeoutError:
+        actual = read()
+        assert actual == expected, f"{actual!r} != {expected!r}"
