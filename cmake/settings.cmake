@@ -18,6 +18,8 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wall> $<$<COMPILE_LANGUAGE:CXX>:-
 
 if(WIN32)
     enable_language(RC)
+    # CMake does not ask windres which files a resource script includes, so a changed id would go unnoticed.
+    set(CMAKE_DEPFILE_FLAGS_RC "--preprocessor-arg=-MD --preprocessor-arg=-MF<DEP_FILE> --preprocessor-arg=-MT<OBJECT>")
     set(CMAKE_CXX_FLAGS_RELEASE -O2)
     add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
     add_link_options(-static)
