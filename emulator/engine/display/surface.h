@@ -1,0 +1,27 @@
+// The memory bitmap into which a session's text and graphics are drawn. Nothing draws on the window itself: drawing
+// code invalidates what it has touched, and the window copies that from here when it paints.
+#pragma once
+
+#include "common/handles.h"
+#include "emulator/engine/session/session.h"
+
+struct DisplaySurface {
+    std::array<UniqueFont, FontCount> fonts;
+    UniqueBitmap bitmap;
+    UniqueMemoryDC hdc;  ///< Last, so that it goes first and leaves nothing selected.
+};
+
+/// Entry k is the colour with that `ColorNumber`, and 8 + k the same for blinking text. All sessions share it.
+extern std::array<Color, 16> colormap;
+
+inline HDC session_dc(const lu* session)
+{
+    return session->dcb.surface->hdc.get();
+}
+
+/// Has the window show a rectangle of the bitmap again.
+void invalidate_bitmap_area(const lu* session, const RECT& area);
+void invalidate_window(const lu* session);
+
+/// Sets up the model, colours, fonts, window size and bitmap of a new session. -1 on failure.
+int init_display(lu* session);

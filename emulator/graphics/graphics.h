@@ -1,0 +1,21 @@
+// What the engine needs of the host graphics.
+#pragma once
+
+#include "emulator/engine/types.h"
+
+class Reply;
+
+/// Makes the parser expect the first byte of a structured field.
+void gr_begin_field(lu* session);
+
+/// Takes the next bytes of a graphics data unit, segment or procedure.
+void wsf_graphics(buf* buffer);
+
+/// Empties the display list.
+void gr_erase_graphics(lu* session);
+
+void gr_detach_cursor(lu* session);
+void gr_draw_cursor(lu* session, bool on);
+
+/// Opens a read with the AID and the data unit that report graphic input.
+void gr_format_gd(Reply& reply);

@@ -1,0 +1,17 @@
+// Opens the emulator's dialogs. The modal ones that give a result give true for OK.
+#pragma once
+
+#include "emulator/engine/types.h"
+
+bool run_new_dialog(lu* session);
+
+// These edit the session's `work_profile`; without a session, `sys_profile`.
+bool run_color_dialog(lu* session);
+bool run_font_dialog(lu* session);
+bool run_comm_dialog(lu* session);
+
+void run_print_dialog(lu* session);
+void run_about_dialog(lu* session);
+
+/// Reads the About box's texts from the program's version resource.
+void read_version_strings();

@@ -1,0 +1,7 @@
+// The modeless dialog from which the operator starts, watches and aborts a file transfer.
+#pragma once
+
+#include "emulator/engine/types.h"
+
+/// Does nothing while the session has one open.
+void open_transfer_dialog(lu* session);

@@ -1,0 +1,15 @@
+// Message boxes for errors that the user has to see. Their texts are strings of the resource library.
+#pragma once
+
+#include "common/handles.h"
+
+#include <string>
+
+/// Empty when the library lacks the string.
+std::string resource_string(UINT id);
+
+/// `system_code` is a Windows error code, or 0. A fatal error ends the program.
+void error_box(DWORD system_code, UINT string_id, bool fatal);
+
+/// A box with the stop icon and without owner or caption, brought to the foreground.
+void stop_box(const std::string& text);

@@ -1,0 +1,10 @@
+// The size, title and place of a session's window, and the place of its dialogs.
+#pragma once
+
+#include "common/handles.h"
+#include "emulator/engine/types.h"
+
+/// Gives the window its title and first placement, and shows it.
+void set_window_title(lu* session);
+
+void center_dialog(HWND dialog, HWND owner);

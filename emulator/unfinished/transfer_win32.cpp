@@ -1,0 +1,3 @@
+#include "emulator/shell/dialogs/transfer_dialog.h"
+
+void open_transfer_dialog(lu*) {}

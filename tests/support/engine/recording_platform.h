@@ -1,0 +1,44 @@
+// Stands in for Windows behind emulator/engine/platform.h, and keeps what the portable core asked of it.
+#pragma once
+
+#include "emulator/engine/session/session.h"
+#include "tests/support/engine/bytes.h"
+
+#include <map>
+
+/// One session's socket.
+struct RecordedConnection {
+    Bytes incoming;  ///< What the next read gives; nothing stands for a closed connection.
+    Bytes outgoing;
+    bool broken = false;  ///< Reads and sends fail.
+    bool closed = false;
+};
+
+struct DrawnRange {
+    int start;
+    int count;
+
+    bool operator==(const DrawnRange&) const = default;
+};
+
+struct RecordingPlatform {
+    std::string diagnostics;
+    int beeps = 0;
+    std::map<SocketHandle, RecordedConnection> connections;
+
+    // The screen
+    std::vector<DrawnRange> drawn;
+    int graphics_redraws = 0;
+    std::string status_text;
+
+    // The keyboard
+
+    // Files and commands
+};
+
+inline RecordingPlatform platform;
+
+/// Thrown by `exit_program`, which must not return.
+struct ProgramExit {
+    int status;
+};
