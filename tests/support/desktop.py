@@ -117,8 +117,10 @@ class Desktop:
             stderr=subprocess.DEVNULL,
             text=True,
         )
-        # Xvfb has no window manager, so there Wine draws the frames itself.
-        self.registry.set(r"HKCU\Software\Wine\X11 Driver", "Decorated", "N" if self._x_server else "Y")
+        # Xvfb has no window manager. There Wine must draw the frames itself, and must not wait two seconds for a
+        # manager's answer whenever a window is hidden.
+        for setting in ("Decorated", "Managed"):
+            self.registry.set(r"HKCU\Software\Wine\X11 Driver", setting, "N" if self._x_server else "Y")
 
     def _stop_wine(self):
         for option in ("-k", "-w"):
