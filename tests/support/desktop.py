@@ -1,6 +1,7 @@
 """A Windows desktop to run the programs on: a Wine prefix under build/, an X server, and the test driver."""
 import json
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -16,6 +17,8 @@ ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "build"
 DIST = BUILD / "win64" / "dist"
 SCREEN = "1600x1200x24"
+# Debian's Wine does not find this font by itself, and without it draws a letter on each caption button.
+FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
 PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
 
 
@@ -108,6 +111,7 @@ class Desktop:
         ready = self.prefix / "ready"
         if not ready.exists():
             self.run("wineboot", "--init", timeout=300, check=True)
+            shutil.copy(FRAME_SYMBOL_FONT, self.prefix / "drive_c" / "windows" / "Fonts")
             ready.touch()
         self._driver = subprocess.Popen(
             ["wine", BUILD / "win64" / "support" / "driver.exe"],
