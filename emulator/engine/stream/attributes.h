@@ -56,10 +56,14 @@ struct Attributes {
 /// A cell's attributes with its field's filled in where it has none of its own.
 constexpr Attributes inherit(Attributes cell, Attributes field)
 {
-    return {cell.character_set != 0 ? cell.character_set : field.character_set,
-            cell.color != 0 ? cell.color : field.color,
-            cell.highlighting != Highlighting::Default ? cell.highlighting : field.highlighting,
-            cell.transparency || field.transparency};
+    if (cell.character_set == 0)
+        cell.character_set = field.character_set;
+    if (cell.color == 0)
+        cell.color = field.color;
+    if (cell.highlighting == Highlighting::Default)
+        cell.highlighting = field.highlighting;
+    cell.transparency = cell.transparency || field.transparency;
+    return cell;
 }
 
 /// A cell of a loaded symbol set holds its code point less this.
