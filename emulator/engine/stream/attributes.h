@@ -45,10 +45,10 @@ enum class Highlighting : std::uint8_t { Default, Blink, Reverse, Underscore };
 
 /// A cell's extended attributes. Where one is 0, that of the cell's field is in effect.
 struct Attributes {
-    std::uint8_t character_set : 3 = 0;  ///< 0 for the base set, else the slot (2-7) of a loaded symbol set.
-    std::uint8_t color : 3 = 0;          ///< A `ColorNumber`.
-    Highlighting highlighting : 2 = Highlighting::Default;
-    bool transparency : 1 = false;
+    std::uint8_t character_set = 0;  ///< 0 for the base set, else the slot (2-7) of a loaded symbol set.
+    std::uint8_t color = 0;          ///< A `ColorNumber`.
+    Highlighting highlighting = Highlighting::Default;
+    bool transparency = false;
 
     bool operator==(const Attributes&) const = default;
 };
