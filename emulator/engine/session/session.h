@@ -40,7 +40,7 @@ struct SessionFlags {
     bool numeric_field = false;        ///< The cursor is in one.
     bool input_inhibited = false;      ///< An input-inhibit message is showing.
     bool print_to_file = true;
-    bool field_spans_buffers = false;  ///< The structured field has length 0 and runs on into the next buffer.
+    bool open_ended_field = false;  ///< The structured field has length 0, and so runs to the end of the record.
     bool graphics_cursor = false;
 };
 

@@ -38,6 +38,9 @@ inline unsigned trace_id(const void* block)
 /// A diagnostic that is written only while its bit is set.
 [[gnu::format(printf, 2, 3)]] void trace(Trace bit, const char* format, ...);
 
+/// How traces show a byte of host data: as its character, or as a dot when that is not printable.
+char trace_character(std::uint8_t ebcdic);
+
 void dump_hex(const char* title, ByteSpan bytes);
 
 /// Shows a buffer's header, and its data in hexadecimal and as EBCDIC text.

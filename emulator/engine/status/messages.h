@@ -1,6 +1,8 @@
 // The vocabulary of the status line: its messages by number, and the groups whose members share one place.
 #pragma once
 
+#include "emulator/engine/symbols/slots.h"
+
 #include <cstdint>
 
 enum class StatusMessage : int {
@@ -123,6 +125,5 @@ constexpr int number_of(StatusMessage message)
 /// Of the six messages that begin at `first`, the one for the symbol set in a slot (2-7).
 constexpr StatusMessage symbol_set_message(StatusMessage first, int slot)
 {
-    constexpr int first_loadable_slot = 2;
     return static_cast<StatusMessage>(number_of(first) + slot - first_loadable_slot);
 }

@@ -1,6 +1,7 @@
 // The codes of the 3270 data stream.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 /// Each command has a code for SNA hosts and, but for one, another for locally attached terminals.
@@ -53,6 +54,20 @@ enum class AttributeType : std::uint8_t {
     Transparency = 0x46,
     Field = 0xC0,
 };
+
+/// The values of `AttributeType::Highlighting`, in the order of `Highlighting`.
+inline constexpr std::array<std::uint8_t, 4> highlighting_values{0x00, 0xF1, 0xF2, 0xF4};
+
+/// The value of `AttributeType::Color` for a colour number.
+constexpr std::uint8_t color_value(std::uint8_t color)
+{
+    return color == 0 ? 0x00 : 0xF0 + color;
+}
+
+constexpr std::uint8_t transparency_value(bool transparency)
+{
+    return transparency ? 0xFF : 0x00;
+}
 
 enum class FieldId : std::uint16_t {
     None = 0x00,

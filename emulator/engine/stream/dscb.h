@@ -36,7 +36,7 @@ struct StreamFlags {
     bool error = false;              ///< The rest of the record is passed over.
     bool after_data = false;         ///< The last item written was a character.
     bool field_set_unknown = false;  ///< `field_character_set` must be looked up before the next character.
-    bool structured_fields = false;  ///< The record is a Write Structured Field.
+    bool wrote_in_field = false;     ///< An Outbound 3270DS field of the record has carried a write.
     bool query_answered = false;     ///< The record has held a query, which must be its last field.
 };
 
@@ -62,11 +62,13 @@ struct dscb {
     Order order = Order::None;
     int order_state = 0;  ///< Bytes of the order taken so far.
     std::array<std::uint8_t, 2> addr{};
+    int stop_address = 0;  ///< Of a Repeat to Address whose character is still to come.
     std::uint8_t pair_count = 0;
     AttributeType attr_type = AttributeType::All;
 
     // Structured fields
     FieldPrefixState command_state = FieldPrefixState::Command;
+    std::uint8_t length_high = 0;
     FieldId sfid = FieldId::None;
     std::uint8_t wsf_state = first_wsf_state;
     Command ods_command = Command::None;

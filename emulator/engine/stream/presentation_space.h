@@ -50,5 +50,8 @@ enum class ScreenSize : std::uint8_t { Default, Alternate, Unchanged };
 /// Empties the screen and puts the cursor at 0.
 void erase_ps(lu* session, ScreenSize size);
 
+/// Draws all the text again, and the graphics over it.
+void redraw_screen(lu* session);
+
 /// Forgets what was blinking.
 void discard_blink_list(lu* session);

@@ -17,12 +17,18 @@ inline std::uint8_t peek_byte(const buf* buffer)
     return *buffer->data;
 }
 
+/// For the command and the lengths of structured fields, which count for no field.
+inline std::uint8_t take_byte_between_fields(buf* buffer)
+{
+    --buffer->count;
+    return *buffer->data++;
+}
+
 /// Only after `more_bytes`.
 inline std::uint8_t take_byte(buf* buffer)
 {
-    --buffer->count;
     --buffer->lu->dscb.remaining;
-    return *buffer->data++;
+    return take_byte_between_fields(buffer);
 }
 
 /// Whether the last byte of the structured field has been taken without an error.

@@ -4,6 +4,11 @@
 #include "emulator/engine/stream/codes.h"
 #include "emulator/engine/types.h"
 
+constexpr bool is_write(Command command)
+{
+    return command == Command::Write || command == Command::EraseWrite || command == Command::EraseWriteAlternate;
+}
+
 /// Takes the next bytes of a write, from its command byte on.
 void process_write(buf* buffer, Command command);
 

@@ -10,7 +10,8 @@
 struct RecordedConnection {
     Bytes incoming;  ///< What the next read gives; nothing stands for a closed connection.
     Bytes outgoing;
-    bool broken = false;  ///< Reads and sends fail.
+    bool broken = false;  ///< Reads fail.
+    bool refuses_sends = false;
     bool closed = false;
 };
 

@@ -58,4 +58,7 @@ public:
 
     /// Runs a call into the engine that may end the program.
     void run(const std::function<void()>& call);
+
+private:
+    SocketHandle sock_;
 };
