@@ -19,3 +19,15 @@ inline HKEY hk_params = nullptr;
 inline HKEY hk_sys_profiles = nullptr;
 inline HKEY hk_user_profiles = nullptr;
 inline HKEY hk_sessions = nullptr;
+
+/// The class of the registry keys that the emulator creates.
+constexpr const char* key_class = ".def";
+
+/// The number that `language_text` gives; U.S. English while that is empty.
+LANGID user_language();
+
+/// Finds the installation in the registry, and loads its resource library. A failure is fatal.
+void load_installation();
+
+/// Opens the four keys above, creating the user's. A failure is fatal.
+void open_settings_keys();

@@ -8,6 +8,9 @@
 /// Empty when the library lacks the string.
 std::string resource_string(UINT id);
 
+/// The same for the few strings of the program's own file.
+std::string program_string(UINT id);
+
 /// `system_code` is a Windows error code, or 0. A fatal error ends the program.
 void error_box(DWORD system_code, UINT string_id, bool fatal);
 

@@ -19,3 +19,7 @@ bool run_comm_dialog(lu*)
 void run_print_dialog(lu*) {}
 void run_about_dialog(lu*) {}
 void read_version_strings() {}
+bool create_default_sys()
+{
+    return false;
+}

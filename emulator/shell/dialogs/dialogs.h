@@ -10,6 +10,9 @@ bool run_color_dialog(lu* session);
 bool run_font_dialog(lu* session);
 bool run_comm_dialog(lu* session);
 
+/// Fills `sys_profile` on the machine's first run, asking for the host and the fonts. False when the user gives up.
+bool create_default_sys();
+
 void run_print_dialog(lu* session);
 void run_about_dialog(lu* session);
 

@@ -1,0 +1,26 @@
+// What the portable core needs of the process that it runs in.
+#include "common/handles.h"
+#include "emulator/engine/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void write_diagnostic(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    // Redirected to a file the stream is buffered, and a trace would lag behind the session that it explains.
+    if (text.ends_with('\n'))
+        std::fflush(stderr);
+}
+
+void exit_program(int status)
+{
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+void beep()
+{
+    MessageBeep(MB_OK);
+}
