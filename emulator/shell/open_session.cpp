@@ -6,7 +6,6 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/host_charset.h"
 #include "emulator/engine/session/trace.h"
-#include "emulator/engine/stream/presentation_space.h"
 #include "emulator/engine/stream/records.h"
 #include "emulator/resources/resource_ids.h"
 #include "emulator/shell/application.h"
