@@ -5,6 +5,7 @@ import sys
 import time
 
 from support.desktop import BUILD, Desktop
+from support.sample_host import with_sample_host
 from support.waiting import wait_for
 
 
@@ -15,6 +16,7 @@ def on_its_own(_desktop, arguments):
 
 # By name: the program's file, and a context that prepares its surroundings and yields its arguments.
 PROGRAMS = {
+    "quelby": ("Quelby.exe", with_sample_host),
     "about": ("about.exe", on_its_own),
     "orvanta": ("Orvanta.exe", on_its_own),
 }
