@@ -1,40 +1,28 @@
-// The display control block: cell sizes, the drawn cursor and the symbol sets. Unlike the rest of this folder it is
-// portable, because the query replies and the graphics geometry depend on it.
+// The display control block: cell sizes, the drawn cursor and the symbol sets. It is portable, because the query
+// replies and the graphics geometry depend on it.
 #pragma once
 
+#include "emulator/engine/display/pixel_rect.h"
 #include "emulator/engine/symbols/ps.h"
 #include "emulator/engine/types.h"
-
-#include <string>
 
 /// The session's bitmap, its memory device context and its fonts.
 struct DisplaySurface;
 
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
-
 /// A run of text, or a status item, that the blink timer hides and shows.
 struct blink {
-    PixelRect rect;
-    std::string text;
+    PixelRect rect;  ///< In the bitmap, so that it holds however the window is scrolled.
     bool on_status_line = false;
 };
 
 struct DrawnCursor {
-    int x = 0;
-    int y = 0;
+    PixelRect rect;
     int position = 0;
     Color color = 0;
     bool drawn = false;
     bool blinking = false;
     bool block = false;
-    bool visible_phase = false;
+    bool visible_phase = false;  ///< The rectangle is inverted in the bitmap just now.
 };
 
 /// All sizes are in pixels; a "row" is the height of a cell and a "col" its width.
@@ -58,7 +46,8 @@ struct dcb {
     int descent = 0;
 
     int sl_height = 0;
-    int sl_wid = 0;
+    int sl_wid = 0;         ///< From one status column to the next.
+    int sl_char_width = 0;  ///< From one character of a status message to the next.
     int bitmap_width = 0;
     int bitmap_height = 0;
 

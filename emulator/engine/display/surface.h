@@ -3,16 +3,21 @@
 #pragma once
 
 #include "common/handles.h"
+#include "emulator/engine/display/colors.h"
 #include "emulator/engine/session/session.h"
 
 struct DisplaySurface {
+    PixelRect awaiting_paint;  ///< Known to be invalid, so that the window system need not be told again.
     std::array<UniqueFont, FontCount> fonts;
     UniqueBitmap bitmap;
     UniqueMemoryDC hdc;  ///< Last, so that it goes first and leaves nothing selected.
 };
 
-/// Entry k is the colour with that `ColorNumber`, and 8 + k the same for blinking text. All sessions share it.
-extern std::array<Color, 16> colormap;
+/// False until `init_display` has made the bitmap, and again once the session is closed.
+inline bool can_draw(const lu* session)
+{
+    return session->hwnd && session->dcb.surface && session->dcb.surface->bitmap;
+}
 
 inline HDC session_dc(const lu* session)
 {
@@ -22,6 +27,9 @@ inline HDC session_dc(const lu* session)
 /// Has the window show a rectangle of the bitmap again.
 void invalidate_bitmap_area(const lu* session, const RECT& area);
 void invalidate_window(const lu* session);
+
+/// Answers the window's WM_PAINT.
+void paint_window(const lu* session);
 
 /// Sets up the model, colours, fonts, window size and bitmap of a new session. -1 on failure.
 int init_display(lu* session);

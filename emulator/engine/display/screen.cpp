@@ -1,0 +1,94 @@
+// Draws the presentation space into the session's bitmap.
+#include "emulator/engine/display/blink_list.h"
+#include "emulator/engine/display/blink_timer.h"
+#include "emulator/engine/display/cursor.h"
+#include "emulator/engine/display/geometry.h"
+#include "emulator/engine/display/painting.h"
+#include "emulator/engine/display/surface.h"
+#include "emulator/engine/display/symbol_bitmaps.h"
+#include "emulator/engine/display/text_runs.h"
+#include "emulator/engine/platform.h"
+#include "emulator/engine/session/trace.h"
+#include "emulator/graphics/graphics.h"
+
+namespace {
+
+void draw_symbols(lu* session, const TextRun& run, Color color)
+{
+    for (int position = run.position; position < run.position + run.length(); ++position) {
+        const PixelRect cell = cells_rect(session, position, 1);
+        draw_symbol_cell(session, position, run.appearance.character_set, cell.left, cell.top, color);
+    }
+}
+
+void draw_lines(const lu* session, const TextRun& run, Color color)
+{
+    for (const int position : run.overlined) {
+        PixelRect cell = cells_rect(session, position, 1);
+        --cell.right;  // Neighbours stay apart.
+        fill_rect(session_dc(session), line_across(cell, cell.top), color);
+    }
+    if (run.appearance.highlighting == Highlighting::Underscore) {
+        const PixelRect text = text_rect(session, run.position, run.length());
+        fill_rect(session_dc(session), line_across(text, text.bottom), color);
+    }
+}
+
+void draw_run(lu* session, const TextRun& run)
+{
+    const bool reverse = run.appearance.highlighting == Highlighting::Reverse;
+    const Color color = reverse ? colormap[Black] : color_of(run.appearance);
+    const Color background = reverse ? color_of(run.appearance) : session->dcb.bg;
+    draw_grid_text(session_dc(session), cells_rect(session, run.position, run.length()), run.text, session->dcb.col,
+                   color, background);
+    if (run.appearance.character_set != 0)
+        draw_symbols(session, run, color);
+    draw_lines(session, run, color);
+}
+
+void update_blink_list(lu* session, const TextRun& run)
+{
+    const blink area{text_rect(session, run.position, run.length())};
+    drop_from_blink_list(session, area);
+    if (run.appearance.highlighting == Highlighting::Blink && run.appearance.character_set == 0)
+        start_blinking(session, area);
+}
+
+}  // namespace
+
+void ref_scr(lu* session, int start, int count)
+{
+    if (!can_draw(session) || count <= 0)
+        return;
+    const CursorSetAside cursor{session};
+    PixelRect touched;
+    for (const TextRun& run : cut_into_runs(session, start, count)) {
+        draw_run(session, run);
+        update_blink_list(session, run);
+        touched = bounding_rect(touched, cells_rect(session, run.position, run.length()));
+    }
+    SetBkColor(session_dc(session), session->dcb.bg);  // Host graphics fill the gaps of their patterns with it.
+    invalidate_bitmap_area(session, win32_rect(touched));
+}
+
+void erase_scr(lu* session)
+{
+    if (!can_draw(session))
+        return;
+    const dcb& display = session->dcb;
+    invalidate_window(session);
+    hide_cursor(session);
+    if (!fill_rect(session_dc(session), {0, 0, display.bitmap_width, display.bitmap_height}, display.bg))
+        diagnostic("NOFILL, ERASESCR\n");
+}
+
+void set_cell_size(lu* session)
+{
+    if (!can_draw(session))
+        return;
+    const bool changed = select_cell_size(session);
+    SelectObject(session_dc(session), session->dcb.surface->fonts[font_in_effect(session)].get());
+    erase_scr(session);
+    if (changed)
+        gr_erase_graphics(session);
+}
