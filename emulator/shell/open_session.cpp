@@ -53,13 +53,27 @@ void choose_transfer_maps(lu* session)
 }
 
 /// The window comes before the profile, because it owns the dialogs that may have to ask for settings.
-bool init_tcb(lu* session, const lu* existing, const std::string& profile_name)
+bool set_up_block(lu* session, const lu* existing, const std::string& profile_name)
 {
     if (!create_window(session, terminal_class_name) || !resolve_profile(session, existing, profile_name))
         return false;
     IbmCharSet_to_int(session->profile.charset.c_str(), host_charset);
     choose_transfer_maps(session);
     return !session->closed && (session->profile.icon_file.empty() || move_to_own_class(session));
+}
+
+/// A session with its slot, its settings and its hidden window.
+lu* init_tcb(const lu* existing, const std::string& profile_name)
+{
+    lu* const session = allocate_session();
+    if (!session) {
+        diagnostic("%s: session slots full, cannot open another\n", __func__);
+        return nullptr;
+    }
+    if (set_up_block(session, existing, profile_name))
+        return session;
+    end_session(session, ExitFatal);
+    return nullptr;
 }
 
 bool load_maps(lu* session)
@@ -76,8 +90,8 @@ bool load_maps(lu* session)
 
 lu* init_3179(const lu* existing, const std::string& profile_name)
 {
-    lu* const session = allocate_session();
-    if (!session || !init_tcb(session, existing, profile_name) || init_display(session) != 0 || !load_maps(session)) {
+    lu* const session = init_tcb(existing, profile_name);
+    if (!session || init_display(session) != 0 || !load_maps(session)) {
         end_session(session, ExitFatal);
         return nullptr;
     }

@@ -24,6 +24,7 @@ class Deliverable:
 
 
 DELIVERABLES = [
+    Deliverable("Quelby.exe"),
     Deliverable("Quelby.dll", exports={"abcproc": 1}),
 ]
 
