@@ -1,7 +1,10 @@
 import shutil
 
+import pytest
+
 from support.desktop import DIST, windows_path
 
+SUITE = r"HKLM\SOFTWARE\Corvalenta\Marrowgate\CurrentVersion"
 QUELBY = r"HKLM\SOFTWARE\Corvalenta\Quelby\01.00.01.01"
 
 
@@ -17,3 +20,13 @@ def test_registers_the_folder_that_it_lies_in(bare_desktop, tmp_path):
         "PathName": windows_path(folder / "Quelby.exe"),
     }
     assert bare_desktop.registry.subkeys(QUELBY + r"\Parameters") == ["Profiles"]
+
+
+@pytest.mark.parametrize("key", [SUITE, QUELBY, QUELBY + r"\Parameters\Profiles"])
+def test_says_so_when_the_registry_refuses(bare_desktop, key):
+    with bare_desktop.registry.read_only(key):
+        script = bare_desktop.run("cmd", "/c", windows_path(DIST / "install.cmd"))
+
+    assert script.wait() == 1
+    assert "Run install.cmd as an administrator." in script.output
+    assert "are installed" not in script.output

@@ -1,5 +1,9 @@
 """The registry of a Wine desktop. Paths begin with HKLM or HKCU."""
+import contextlib
+
 REG_SZ, REG_BINARY, REG_DWORD = 1, 3, 4
+# Access lists for everyone. The first also lets them change the list, so that it can be undone.
+READ_ONLY, FULL_ACCESS = "D:P(A;;KRWD;;;WD)", "D:P(A;;KA;;;WD)"
 
 
 class Registry:
@@ -28,6 +32,16 @@ class Registry:
 
     def delete_value(self, path, name):
         self._ask("delete_value", path, name)
+
+    @contextlib.contextmanager
+    def read_only(self, path):
+        """Creates the key, and refuses all changes to it for the length of a `with` statement."""
+        self.create_key(path)
+        assert self._ask("set_rights", path, READ_ONLY) == 0
+        try:
+            yield
+        finally:
+            assert self._ask("set_rights", path, FULL_ACCESS) == 0
 
     def subkeys(self, path):
         """None when the key does not exist."""

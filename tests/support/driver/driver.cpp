@@ -3,6 +3,8 @@
 // (texts as UTF-16). Each command is answered by one line of JSON. tests/support/desktop.py is the other end.
 #include "common/handles.h"
 
+#include <sddl.h>
+
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -234,6 +236,16 @@ std::string delete_value(Arguments& arguments)
     return json(RegDeleteValueW(key.get(), arguments.text().c_str()));
 }
 
+// Replaces a key's access list by one given in the security descriptor definition language.
+std::string set_rights(Arguments& arguments)
+{
+    const UniqueKey key = open_key(arguments, false);
+    PSECURITY_DESCRIPTOR parsed = nullptr;
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(arguments.text().c_str(), SDDL_REVISION_1, &parsed, nullptr);
+    const UniqueLocal<void> descriptor{parsed};
+    return json(RegSetKeySecurity(key.get(), DACL_SECURITY_INFORMATION, descriptor.get()));
+}
+
 // A key's subkeys, and its values as [name, type, bytes].
 std::string read_key(Arguments& arguments)
 {
@@ -266,6 +278,7 @@ const std::map<std::string, std::function<std::string(Arguments&)>> commands{
     {"find_x_window", find_x_window}, {"create_key", create_key},
     {"delete_key", delete_key},       {"set_value", set_value},
     {"delete_value", delete_value},   {"read_key", read_key},
+    {"set_rights", set_rights},
 };
 
 }  // namespace
