@@ -25,6 +25,7 @@ class Deliverable:
 
 DELIVERABLES = [
     Deliverable("Quelby.exe"),
+    Deliverable("about.exe"),
     Deliverable("Quelby.dll", exports={"abcproc": 1}),
 ]
 
