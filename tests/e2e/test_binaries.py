@@ -26,6 +26,7 @@ class Deliverable:
 DELIVERABLES = [
     Deliverable("Quelby.exe"),
     Deliverable("about.exe"),
+    Deliverable("Orvanta.exe"),
     Deliverable("Quelby.dll", exports={"abcproc": 1}),
 ]
 

@@ -1,0 +1,46 @@
+// The standard commands, and the strings that the framework knows.
+#pragma once
+
+#define CMD_NEW 57600
+#define CMD_OPEN 57601
+#define CMD_CLOSE 57602
+#define CMD_SAVE 57603
+#define CMD_SAVE_AS 57604
+#define CMD_RECENT_1 57616
+#define CMD_RECENT_2 57617
+#define CMD_RECENT_3 57618
+#define CMD_RECENT_4 57619
+#define CMD_ERASE 57632
+#define CMD_ERASE_ALL 57633
+#define CMD_COPY 57634
+#define CMD_CUT 57635
+#define CMD_FIND 57636
+#define CMD_PASTE 57637
+#define CMD_REPEAT 57640
+#define CMD_REPLACE 57641
+#define CMD_SELECT_ALL 57642
+#define CMD_UNDO 57643
+#define CMD_REDO 57644
+#define CMD_SPLIT 57653
+#define CMD_ABOUT 57664
+#define CMD_EXIT 57665
+#define CMD_NEXT_PANE 57680
+#define CMD_PREVIOUS_PANE 57681
+
+// Supplied by the application.
+#define IDS_APPLICATION_TITLE 57344
+#define IDS_IDLE_STATUS 57345
+#define IDS_EXTEND_INDICATOR 59136
+#define IDS_CAPS_LOCK_INDICATOR 59137
+#define IDS_NUM_LOCK_INDICATOR 59138
+#define IDS_SCROLL_LOCK_INDICATOR 59139
+#define IDS_OVERTYPE_INDICATOR 59140
+#define IDS_RECORDING_INDICATOR 59141
+
+// Supplied by framework.rc.
+#define IDS_UNTITLED 60000
+#define IDS_ALL_FILES 60001
+#define IDS_CANNOT_CREATE 60002
+#define IDS_CANNOT_OPEN 60003
+#define IDS_CANNOT_SAVE 60004
+#define IDS_CONFIRM_REPLACE 60005
