@@ -80,6 +80,11 @@ void redraw_status_line(lu* session);
 /// Shows a text in place of the messages, with the cell at `column` marked. An empty text brings the messages back.
 void show_sl_text(lu* session, std::string_view text, int column);
 
+// ---- File transfer
+
+/// Puts a text into the status field of the session's Transfer dialog, if that is open.
+void show_transfer_status(lu* session, std::string_view text);
+
 // ---- The keyboard
 
 // ---- Files and commands

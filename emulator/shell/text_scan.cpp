@@ -1,10 +1,10 @@
 #include "emulator/shell/text_scan.h"
 
+#include "emulator/engine/unique_file.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -13,10 +13,6 @@ constexpr std::size_t longest_line = 255;
 
 // A table has 256 entries, so this leaves ample room for comments. Without a limit a device could be read for ever.
 constexpr std::size_t largest_file = 1024 * 1024;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string_view take_front(std::string_view& text, std::size_t count)
 {
@@ -42,7 +38,7 @@ std::string_view take_line(std::string_view& text)
 
 std::optional<std::string> read_text_file(const char* file_name)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file{std::fopen(file_name, "r")};
+    const UniqueFile file{std::fopen(file_name, "r")};
     if (!file)
         return std::nullopt;
 

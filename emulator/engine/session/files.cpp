@@ -1,23 +1,19 @@
 #include "emulator/engine/session/files.h"
 
+#include "emulator/engine/unique_file.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
 // Ample for a table with comments, or a symbol's bitmap. Without a limit a device could be read for ever.
 constexpr std::size_t largest_file = 1024 * 1024;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 std::optional<std::string> read_whole_file(const char* file_name)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file{std::fopen(file_name, "rb")};
+    const UniqueFile file{std::fopen(file_name, "rb")};
     if (!file)
         return std::nullopt;
 

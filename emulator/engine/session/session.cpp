@@ -27,6 +27,7 @@ void close_session(lu* session)
     session->closed = true;
     session->state = SessionState::NotConnected;
     CloseSession(session);
+    session->ftcb.transfer = {};  // Closes the local file.
     discard_typeahead(session);
     // Out of the table first, so that the window's destroy message finds no session to close a second time.
     closed_sessions.push_back(std::move(lu_table[session->slot]));

@@ -1,9 +1,48 @@
 // The file-transfer block: the operator's choices, and where the transfer stands.
 #pragma once
 
-#include <string>
+#include "emulator/engine/transfer/choices.h"
+#include "emulator/engine/transfer/local_file.h"
+
+/// Named after the request that the host is to send next.
+enum class TransferState : std::uint8_t {
+    DataOpen,
+    DataHeader,
+    DataBlock,
+    Close,
+    SetCursor,
+    Get,
+    MessageOpen,
+    MessageHeader,
+    MessageBlock,
+};
+
+struct TransferFlags {
+    bool error = false;            ///< The last request was refused, so an open may begin anew.
+    bool abort_requested = false;  ///< The host is told at its next request.
+    bool pair_aborted = false;     ///< The abort answered the first of two requests that share one reply.
+    bool data_complete = false;    ///< Nothing is missing, should the host end the transfer here.
+    bool outcome_shown = false;    ///< An abort or a local error is in the status field, and stays there.
+};
+
+/// One transfer. It has its own copy of what it needs, for the dialog can be changed while it runs.
+struct Transfer {
+    TransferState state = TransferState::DataOpen;
+    TransferFlags flags;
+    std::uint32_t block = 0;  ///< The number of the next one.
+    std::uint64_t bytes = 0;
+    std::optional<LocalFile> ft;  ///< From the operator's OK until the host is done with the data.
+};
 
 struct ftcb {
+    TransferOptions options;
     std::string put_map;
     std::string get_map;
+    Transfer transfer;
 };
+
+/// The name of the map file for the direction that was chosen last.
+inline std::string& map_name(ftcb& block)
+{
+    return block.options.direction == Direction::Put ? block.put_map : block.get_map;
+}

@@ -120,6 +120,13 @@ void show_sl_text(lu*, std::string_view text, int)
     platform.status_text = text;
 }
 
+// ---- File transfer
+
+void show_transfer_status(lu*, std::string_view text)
+{
+    platform.transfer_status = text;
+}
+
 // ---- The keyboard
 
 // ---- Files and commands

@@ -32,6 +32,9 @@ struct RecordingPlatform {
     int graphics_redraws = 0;
     std::string status_text;
 
+    // File transfer
+    std::string transfer_status;
+
     // The keyboard
 
     // Files and commands

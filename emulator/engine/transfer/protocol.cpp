@@ -1,0 +1,265 @@
+#include "emulator/engine/transfer/protocol.h"
+
+#include "emulator/engine/platform.h"
+#include "emulator/engine/session/trace.h"
+#include "emulator/engine/stream/reader.h"
+#include "emulator/engine/transfer/replies.h"
+
+#include <charconv>
+#include <utility>
+
+namespace {
+
+using State = TransferState;
+
+constexpr std::uint8_t collecting_state = first_wsf_state + 1;
+
+// The host's message is a prefix, a number and a text, and ends at a dollar sign.
+constexpr std::string_view message_prefix = "TRANS";
+constexpr char message_end = '$';
+constexpr unsigned message_complete = 3;
+constexpr unsigned message_complete_with_split_records = 4;
+
+// ---- The status field
+
+void show_status(lu* session, const std::string& text)
+{
+    if (!session->ftcb.transfer.flags.outcome_shown)
+        show_transfer_status(session, text);
+}
+
+void show_progress(lu* session, const std::string& action)
+{
+    const Transfer& transfer = session->ftcb.transfer;
+    show_status(session,
+                action + " block: " + std::to_string(transfer.block) + ", bytes: " + std::to_string(transfer.bytes));
+}
+
+void show_local_error(lu* session, const std::string& text)
+{
+    show_status(session, text);
+    session->ftcb.transfer.flags.outcome_shown = true;
+}
+
+bool reports_failure(std::string_view message)
+{
+    if (!message.starts_with(message_prefix))
+        return false;
+    message.remove_prefix(message_prefix.size());
+    unsigned number = 0;
+    const char* digits_end = std::from_chars(message.data(), message.data() + message.size(), number).ptr;
+    return digits_end != message.data() && number != message_complete && number != message_complete_with_split_records;
+}
+
+void show_result(lu* session, ByteSpan text)
+{
+    const std::string message(text.begin(), std::ranges::find(text, message_end));
+    if (reports_failure(message))
+        show_status(session, message);
+    else
+        show_status(session, session->ftcb.transfer.flags.data_complete ? "Transfer complete" : "Transfer incomplete");
+}
+
+// ---- Failures
+
+void refuse(lu* session, RequestType type, TransferError code)
+{
+    ft_error_reply(session, type, code);
+    session->ftcb.transfer.flags.error = true;
+}
+
+void release_local_file(lu* session)
+{
+    std::optional<LocalFile>& file = session->ftcb.transfer.ft;
+    if (file && !close_local_file(*file))
+        show_local_error(session, "error closing file");
+    file.reset();
+}
+
+/// The local file has failed us: all that the host may still do with it is close it.
+void give_up(lu* session, RequestType type, TransferError code, const std::string& text)
+{
+    show_local_error(session, text);
+    release_local_file(session);
+    session->ftcb.transfer.state = State::Close;
+    refuse(session, type, code);
+}
+
+void await_new_open(Transfer& transfer)
+{
+    transfer.state = State::DataOpen;
+    transfer.flags.data_complete = false;
+}
+
+void refuse_malformed(lu* session, ByteSpan field)
+{
+    dump_hex("DDM protocol error", field);
+    await_new_open(session->ftcb.transfer);
+    refuse(session, RequestType{field.front()}, TransferError::Malformed);
+}
+
+void refuse_out_of_sequence(lu* session, const TransferRequest& request)
+{
+    if (request.kind == RequestKind::InsertData)
+        session->ftcb.transfer.flags.data_complete = false;
+    refuse(session, request.type, TransferError::OutOfSequence);
+}
+
+void report_abort(lu* session, const TransferRequest& request)
+{
+    TransferFlags& flags = session->ftcb.transfer.flags;
+    flags.abort_requested = false;
+    flags.outcome_shown = true;
+    flags.pair_aborted = request.kind == RequestKind::InsertHeader || request.kind == RequestKind::SetCursor;
+    ft_error_reply(session, RequestType::Close, TransferError::Aborted);
+}
+
+// ---- The requests
+
+/// A host may begin anew after an error, but what has been appended to a file can't be taken back.
+bool can_begin(const Transfer& transfer)
+{
+    return transfer.ft && (transfer.ft->direction == Direction::Put ||
+                           transfer.ft->position == FilePosition::Overwrite || transfer.bytes == 0);
+}
+
+void open_data(lu* session, const TransferRequest& request)
+{
+    Transfer& transfer = session->ftcb.transfer;
+    if (!can_begin(transfer))
+        return refuse(session, request.type, TransferError::OutOfSequence);
+    const Direction direction = transfer.ft->direction;
+    if (request.direction.value_or(direction) != direction)
+        return refuse(session, request.type, TransferError::WrongDirection);
+    if (!begin_local_file(*transfer.ft))
+        return give_up(session, request.type, TransferError::WriteFailed, open_error_text(transfer.ft->name));
+
+    transfer.block = 1;
+    transfer.bytes = 0;
+    transfer.flags.data_complete = direction == Direction::Get;  // Only the host knows where its file ends.
+    transfer.state = direction == Direction::Put ? State::SetCursor : State::DataHeader;
+    ft_open_ack(session);
+}
+
+void receive_block(lu* session, const TransferRequest& request)
+{
+    Transfer& transfer = session->ftcb.transfer;
+    if (!write_local_file(*transfer.ft, request.data)) {
+        return give_up(session, request.type, TransferError::WriteFailed,
+                       "error writing block: " + std::to_string(transfer.block));
+    }
+    transfer.bytes += request.data.size();
+    show_progress(session, "Received");
+    transfer.state = State::DataHeader;
+    ft_block_ack(session, transfer.block++);
+}
+
+void ft_send_block(lu* session, const TransferRequest& request)
+{
+    Transfer& transfer = session->ftcb.transfer;
+    const auto data = read_local_file(*transfer.ft, max_block_data);
+    if (!data) {
+        return give_up(session, request.type, TransferError::ReadFailed,
+                       "error reading block: " + std::to_string(transfer.block));
+    }
+    transfer.flags.data_complete = data->size() < max_block_data;
+    if (data->empty()) {
+        transfer.state = State::Close;
+        return ft_error_reply(session, request.type, TransferError::EndOfFile);
+    }
+    transfer.bytes += data->size();
+    show_progress(session, "Sending");
+    transfer.state = State::SetCursor;
+    ft_block_reply(session, transfer.block++, *data);
+}
+
+void close_data(lu* session, const TransferRequest&)
+{
+    release_local_file(session);
+    session->ftcb.transfer.state = State::MessageOpen;
+    ft_close_ack(session);
+}
+
+void open_message(lu* session)
+{
+    release_local_file(session);
+    session->ftcb.transfer.block = 1;
+    session->ftcb.transfer.state = State::MessageHeader;
+    ft_open_ack(session);
+}
+
+void receive_message(lu* session, const TransferRequest& request)
+{
+    show_result(session, request.data);
+    ft_block_ack(session, session->ftcb.transfer.block);
+    session->ftcb.transfer = {};
+}
+
+/// For a request that only announces the next one, and gets no reply.
+template <State Next>
+void advance(lu* session, const TransferRequest&)
+{
+    session->ftcb.transfer.state = Next;
+}
+
+struct Transition {
+    State state;
+    RequestKind kind;
+    void (*handle)(lu*, const TransferRequest&);
+};
+
+constexpr Transition transitions[] = {
+    {State::DataOpen, RequestKind::OpenData, open_data},
+    {State::DataHeader, RequestKind::InsertHeader, advance<State::DataBlock>},
+    {State::DataHeader, RequestKind::Close, close_data},
+    {State::DataBlock, RequestKind::InsertData, receive_block},
+    {State::DataBlock, RequestKind::Close, close_data},
+    {State::SetCursor, RequestKind::SetCursor, advance<State::Get>},
+    {State::Get, RequestKind::Get, ft_send_block},
+    {State::Close, RequestKind::Close, close_data},
+    {State::MessageHeader, RequestKind::InsertHeader, advance<State::MessageBlock>},
+    {State::MessageHeader, RequestKind::Close, close_data},
+    {State::MessageBlock, RequestKind::InsertData, receive_message},
+    {State::MessageBlock, RequestKind::Close, close_data},
+};
+
+void ft_process_request(lu* session, const TransferRequest& request)
+{
+    Transfer& transfer = session->ftcb.transfer;
+    if (std::exchange(transfer.flags.error, false) && request.kind == RequestKind::OpenData)
+        await_new_open(transfer);
+
+    // The host reads one reply for a pair of requests, and would take a second for the answer to its next.
+    const bool ends_pair = request.kind == RequestKind::InsertData || request.kind == RequestKind::Get;
+    if (std::exchange(transfer.flags.pair_aborted, false) && ends_pair)
+        return;
+    if (transfer.flags.abort_requested)
+        return report_abort(session, request);
+    if (request.kind == RequestKind::OpenMessage)
+        return open_message(session);
+
+    for (const Transition& transition : transitions) {
+        if (transition.state == transfer.state && transition.kind == request.kind)
+            return transition.handle(session, request);
+    }
+    refuse_out_of_sequence(session, request);
+}
+
+}  // namespace
+
+void wsf_ft(buf* buffer)
+{
+    trace(Trace::Stream, "wsf_ft:  buf %x\n", trace_id(buffer));
+    lu* session = buffer->lu;
+    if (std::exchange(session->dscb.wsf_state, collecting_state) == first_wsf_state)
+        session->work.clear();
+    while (more_bytes(buffer))
+        collect_byte(session, take_byte(buffer));
+    if (!field_complete(session))
+        return;
+
+    if (const auto request = ft_check_request(session->work))
+        ft_process_request(session, *request);
+    else
+        refuse_malformed(session, session->work);
+}

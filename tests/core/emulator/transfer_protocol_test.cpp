@@ -1,0 +1,342 @@
+// The conversation with the host's IND$FILE program.
+#include "tests/core/emulator/transfer_rig.h"
+
+namespace ind_file {
+namespace {
+
+using TransferProtocol = TransferRig;
+
+constexpr std::size_t block_size = 1981;
+const Bytes next_block = set_cursor + get;
+const Bytes end_of_file = refusal("46", "22");
+
+/// Takes whatever is written until it is flushed, and then fails.
+constexpr const char* full_disk = "/dev/full";
+
+std::string all_byte_values(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t index = 0; index < size; ++index)
+        bytes[index] = static_cast<char>(index);
+    return bytes;
+}
+
+TEST_F(TransferProtocol, GetReplacesTheLocalFile)
+{
+    write_file(choices.local_file, std::string(40000, 'x'));
+    const std::string large = all_byte_values(32000);
+    start(Direction::Get);
+
+    EXPECT_EQ(answer(open_for_get), open_ack);
+    EXPECT_EQ(answer(insert(large)), block_ack(1));
+    EXPECT_EQ(answer(insert("")), block_ack(2));
+    EXPECT_EQ(answer(insert_header), Bytes{});
+    EXPECT_EQ(answer(request(data_body("end") + ascii("beyond the length"))), block_ack(3));
+    EXPECT_EQ(status(), "Received block: 3, bytes: 32003");
+    EXPECT_EQ(answer(close_file), close_ack);
+    EXPECT_EQ(local(), large + "end");
+    host_reports();
+    EXPECT_EQ(status(), "Transfer complete");
+
+    start(Direction::Get);
+    EXPECT_EQ(status(), "") << "that was the outcome of the transfer before";
+}
+
+TEST_F(TransferProtocol, PutSendsFullBlocksAndThenTheEndOfTheFile)
+{
+    for (const std::size_t size : {std::size_t{0}, block_size - 1, block_size, 2 * block_size + 1}) {
+        SCOPED_TRACE(size);
+        const std::string content = all_byte_values(size);
+        write_file(choices.local_file, content);
+        start(Direction::Put);
+
+        EXPECT_EQ(answer(open_for_put), open_ack);
+        for (int block = 1; (block - 1) * block_size < size; ++block) {
+            EXPECT_EQ(answer(next_block), data_block(block, content.substr((block - 1) * block_size, block_size)));
+            EXPECT_EQ(status(), "Sending block: " + std::to_string(block) +
+                                    ", bytes: " + std::to_string(std::min(size, block * block_size)));
+        }
+        EXPECT_EQ(answer(next_block), end_of_file);
+        EXPECT_EQ(answer(close_file), close_ack);
+        host_reports();
+        EXPECT_EQ(status(), "Transfer complete");
+    }
+}
+
+TEST_F(TransferProtocol, OnlyTextGoesThroughTheMapFile)
+{
+    choices.map_name = folder + "/map";
+    write_file(choices.map_name, "'a' 'A'\n0xFF 'z'\n");
+    for (const auto& [type, expected] : {std::pair{FileType::Ascii, "Abz\r\n"}, {FileType::Binary, "ab\xFF\r\n"}}) {
+        choices.file_type = type;
+        start(Direction::Get);
+        answer(open_for_get + insert("ab\xFF\r\n") + close_file);
+        EXPECT_EQ(local(), expected);
+
+        write_file(choices.local_file, "ab\xFF\r\n");
+        start(Direction::Put);
+        EXPECT_EQ(answer(open_for_put + next_block), open_ack + data_block(1, expected));
+    }
+}
+
+TEST_F(TransferProtocol, RequestsMayBeCutAtAnyByte)
+{
+    const Bytes to_the_end_of_the_record = hex("00 00 D0") + data_body("TRANS03$");
+    const Bytes record = hex("F3") + open_for_get + insert("a\xFF\xFFz") + close_file + open_message + insert_header +
+                         to_the_end_of_the_record;
+    for (std::size_t cut = 1; cut < framed(record).size(); ++cut) {
+        SCOPED_TRACE(cut);
+        write_file(choices.local_file, "");
+        start(Direction::Get);
+        terminal.host_sends_cut(record, cut);
+        EXPECT_EQ(terminal.sent_records(), (std::vector{open_ack, block_ack(1), close_ack, open_ack, block_ack(1)}));
+        EXPECT_EQ(local(), "a\xFF\xFFz");
+        EXPECT_EQ(status(), "Transfer complete");
+    }
+}
+
+TEST_F(TransferProtocol, ARequestThatItsRecordCutsShortIsForgotten)
+{
+    start(Direction::Get);
+    EXPECT_EQ(answer(hex("00 20 D0 47 04 C0")), Bytes{});
+    EXPECT_EQ(terminal.prog(), 471);
+    EXPECT_EQ(answer(open_for_get), open_ack);
+}
+
+TEST_F(TransferProtocol, AMalformedRequestEndsTheTransfer)
+{
+    const std::pair<const char*, Bytes> cases[] = {
+        {"00", hex("00 12")},
+        {"00", open_body("FT:DAT", Direction::Get)},
+        {"00", open_body("FT:MSGS", Direction::Get)},
+        {"41", hex("41")},
+        {"41", hex("41 11")},
+        {"45", hex("45 12")},
+        {"46", hex("46 04")},
+        {"47", hex("47 05 C0 80 61 00 05")},
+        {"47", hex("47 04 C0 80 61 00")},
+        {"47", hex("47 04 C0 80 61 00 04 41")},
+        {"47", hex("47 04 C0 80 61 00 07 41")},
+        {"99", hex("99 12")},
+    };
+    for (const auto& [type, body] : cases) {
+        SCOPED_TRACE(testing::PrintToString(body));
+        start(Direction::Get);
+        answer(open_for_get + insert("good") + insert_header);
+        platform.diagnostics.clear();
+
+        EXPECT_EQ(answer(request(body)), refusal(type, "60"));
+        EXPECT_NE(platform.diagnostics.find("DDM protocol error"), std::string::npos);
+        EXPECT_EQ(answer(insert_header), refusal("47", "02"));
+        host_reports();
+        EXPECT_EQ(local(), "good");
+        EXPECT_EQ(status(), "Transfer incomplete");
+    }
+}
+
+TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedAndTheTransferGoesOn)
+{
+    const Bytes data = request(data_body("TRANS03$"));
+    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_put}, {"41", close_file},    {"45", set_cursor},
+                                                      {"46", get},          {"47", insert_header}, {"47", data}};
+    struct Exchange {
+        Bytes request, reply;
+        bool may_close = false;
+    };
+    const std::vector<Exchange> put_run = {
+        {open_for_put, open_ack}, {set_cursor, {}},          {get, data_block(1, "TRANS03$")},
+        {set_cursor, {}},         {get, end_of_file},        {close_file, close_ack},
+        {open_message, open_ack}, {insert_header, {}, true}, {data, block_ack(1), true},
+    };
+    const std::vector<Exchange> get_run = {
+        {open_for_get, open_ack}, {insert_header, {}, true}, {data, block_ack(1), true}};
+
+    write_file(choices.local_file, "TRANS03$");
+    for (const auto& [direction, run] : {std::pair{Direction::Put, put_run}, {Direction::Get, get_run}}) {
+        start(direction);
+        for (const Exchange& next : run) {
+            for (const auto& [type, stray] : requests) {
+                const bool allowed = stray == next.request || (stray == close_file && next.may_close) ||
+                                     (stray == open_for_put && next.request == open_for_get);
+                if (!allowed) {
+                    EXPECT_EQ(answer(stray), refusal(type, "02")) << stray << " in place of " << next.request;
+                }
+            }
+            EXPECT_EQ(answer(next.request), next.reply);
+        }
+    }
+}
+
+TEST_F(TransferProtocol, AfterAnErrorAnOpenBeginsAnew)
+{
+    start(Direction::Get);
+    answer(open_for_get + insert("first try"));
+    EXPECT_EQ(answer(open_for_get), refusal("00", "02"));
+    EXPECT_EQ(answer(open_for_get + insert("again") + close_file), open_ack + block_ack(1) + close_ack);
+    EXPECT_EQ(local(), "again");
+
+    start(Direction::Put);
+    answer(open_for_put + next_block + close_file);
+    EXPECT_EQ(answer(open_for_put + next_block), open_ack + data_block(1, "again"));
+
+    choices.position = FilePosition::Append;
+    start(Direction::Get);
+    answer(open_for_get + insert(" and more") + get);
+    EXPECT_EQ(answer(open_for_get), refusal("00", "02")) << "the data would be appended twice";
+    host_reports();
+    EXPECT_EQ(local(), "again and more");
+    EXPECT_EQ(status(), "Transfer incomplete");
+}
+
+TEST_F(TransferProtocol, TheHostOpensOnlyWhatTheOperatorAskedFor)
+{
+    write_file(choices.local_file, "precious");
+    EXPECT_EQ(answer(open_for_get), refusal("00", "02"));
+    EXPECT_EQ(answer(open_for_put), refusal("00", "02"));
+
+    start(Direction::Get);
+    EXPECT_EQ(answer(open_for_put), refusal("00", "01"));
+    start(Direction::Put);
+    EXPECT_EQ(answer(open_for_get), refusal("00", "01"));
+
+    answer(open_for_put + next_block + next_block + close_file);
+    host_reports();
+    EXPECT_EQ(answer(open_for_put), refusal("00", "02")) << "one OK, one transfer";
+    host_reports();
+    EXPECT_EQ(status(), "Transfer incomplete");
+    EXPECT_EQ(local(), "precious");
+}
+
+TEST_F(TransferProtocol, AGetThatTheHostRefusesLeavesNoTrace)
+{
+    start(Direction::Get);
+    host_reports("TRANS17 Missing or incorrect data set name$   ");
+    EXPECT_EQ(status(), "TRANS17 Missing or incorrect data set name");
+    EXPECT_FALSE(std::filesystem::exists(choices.local_file));
+
+    write_file(choices.local_file, "precious");
+    start(Direction::Get);
+    host_reports("TRANS17 Missing or incorrect data set name$");
+    EXPECT_EQ(local(), "precious");
+}
+
+TEST_F(TransferProtocol, TheMessageIsTakenInEveryStateAndClosesTheFile)
+{
+    const Bytes received = open_for_get + insert("data");
+    const std::pair<Direction, Bytes> cases[] = {
+        {Direction::Get, received},
+        {Direction::Get, received + insert_header},
+        {Direction::Get, received + close_file},
+        {Direction::Get, received + open_message},
+        {Direction::Get, received + open_message + insert_header},
+        {Direction::Put, open_for_put},
+        {Direction::Put, open_for_put + set_cursor},
+        {Direction::Put, open_for_put + next_block + next_block},
+    };
+    for (const auto& [direction, before] : cases) {
+        start(direction);
+        answer(before);
+        EXPECT_EQ(answer(open_message), open_ack);
+        EXPECT_EQ(local(), "data");
+        EXPECT_EQ(answer(insert("TRANS99 Host program error$")), block_ack(1));
+        EXPECT_EQ(status(), "TRANS99 Host program error");
+        EXPECT_EQ(local(), "data");
+    }
+}
+
+TEST_F(TransferProtocol, CompleteMeansThatAllWasMovedAndTheHostIsContent)
+{
+    const struct {
+        Direction direction;
+        Bytes requests;
+        const char* message;
+        const char* status;
+    } cases[] = {
+        {Direction::Get, open_for_get + close_file, "TRANS04 Complete, records segmented$", "Transfer complete"},
+        {Direction::Get, open_for_get + close_file, "TRANSFER DONE$", "Transfer complete"},
+        {Direction::Get, open_for_get + close_file, "", "Transfer complete"},
+        {Direction::Get, open_for_get + close_file, "TRANS030 No end mark", "TRANS030 No end mark"},
+        {Direction::Get, open_for_get + request(data_body("refused")) + close_file, "TRANS03$", "Transfer incomplete"},
+        {Direction::Put, open_for_put + next_block, "TRANS03$", "Transfer incomplete"},
+    };
+    for (const auto& row : cases) {
+        write_file(choices.local_file, std::string(block_size + 1, 'x'));
+        start(row.direction);
+        answer(row.requests);
+        host_reports(row.message);
+        EXPECT_EQ(status(), row.status) << row.message;
+    }
+}
+
+TEST_F(TransferProtocol, AbortAnswersTheNextRequestAndStaysOnShow)
+{
+    const std::tuple<Direction, Bytes, Bytes> cases[] = {
+        {Direction::Get, open_for_get + insert("kept"), insert("dropped")},
+        {Direction::Get, open_for_get + insert("kept"), close_file},
+        {Direction::Put, open_for_put, next_block},
+    };
+    for (const auto& [direction, before, after] : cases) {
+        start(direction);
+        answer(before);
+        ft_dialog_abort(terminal.session);
+        EXPECT_EQ(answer(after), aborted);
+        host_reports(direction == Direction::Get ? "TRANS03$" : "TRANS13 Error writing file to host$");
+        EXPECT_EQ(status(), "Transfer interrupted<");
+        EXPECT_EQ(local(), "kept");
+    }
+}
+
+TEST_F(TransferProtocol, CancelAndOkTakeBackAnAbortThatIsStillPending)
+{
+    ft_dialog_abort(terminal.session);
+    start(Direction::Get);
+    EXPECT_EQ(answer(open_for_get), open_ack);
+
+    ft_dialog_abort(terminal.session);
+    ft_dialog_cancel(terminal.session);
+    EXPECT_EQ(answer(insert("data") + close_file), block_ack(1) + close_ack);
+    host_reports();
+    EXPECT_EQ(status(), "Transfer complete");
+}
+
+TEST_F(TransferProtocol, ALocalErrorIsReportedAndStaysOnShow)
+{
+    const struct {
+        Direction direction;
+        std::string file;
+        Bytes requests, replies;
+        const char* status;
+    } cases[] = {
+        {Direction::Get, full_disk, open_for_get + insert(std::string(20000, 'x')), refusal("47", "47"),
+         "error writing block: 1"},
+        {Direction::Get, full_disk, open_for_get + insert("buffered"), block_ack(1), "error closing file"},
+        {Direction::Put, folder, open_for_put + next_block, refusal("46", "3E"), "error reading block: 1"},
+    };
+    for (const auto& row : cases) {
+        choices.local_file = row.file;
+        start(row.direction);
+        EXPECT_EQ(answer(row.requests + close_file), open_ack + row.replies + close_ack);
+        host_reports();
+        EXPECT_EQ(status(), row.status);
+    }
+}
+
+TEST_F(TransferProtocol, AFileThatCanNoLongerBeCreatedRefusesTheOpen)
+{
+    start(Direction::Get);
+    std::filesystem::remove(folder);
+    EXPECT_EQ(answer(open_for_get), refusal("00", "47"));
+    host_reports();
+    EXPECT_EQ(status(), choices.local_file + ": Error opening");
+}
+
+TEST_F(TransferProtocol, ASessionThatClosesKeepsWhatItHasReceived)
+{
+    start(Direction::Get);
+    answer(open_for_get + insert("so far"));
+    terminal.host_hangs_up();
+    EXPECT_EQ(local(), "so far");
+}
+
+}  // namespace
+}  // namespace ind_file
