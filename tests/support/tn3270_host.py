@@ -3,11 +3,10 @@ import re
 import socket
 import struct
 
-from support.datastream import READ_MODIFIED
 from support.waiting import DEADLINE
 
 IAC, DONT, DO, WONT, WILL, SB, BRK, SE, EOR = (bytes([code]) for code in (255, 254, 253, 252, 251, 250, 243, 240, 239))
-BINARY, ECHO, TERMINAL_TYPE, END_OF_RECORD = (bytes([code]) for code in (0, 1, 24, 25))
+BINARY, ECHO, TIMING_MARK, TERMINAL_TYPE, END_OF_RECORD = (bytes([code]) for code in (0, 1, 6, 24, 25))
 IS, SEND = b"\0", b"\1"
 
 RECORD = re.compile(rb"(?:[^\xff]|\xff\xff)*\xff\xef")
@@ -83,7 +82,9 @@ class Connection:
     def show(self, record):
         """Sends a record that has no answer, and waits until the terminal has worked through it."""
         self.send(record)
-        self.ask(READ_MODIFIED)
+        # A telnet question, which the terminal always declines. A read command would lock its keyboard.
+        self.send_bytes(IAC + DO + TIMING_MARK)
+        self.expect_bytes(IAC + WONT + TIMING_MARK)
 
     def wait_until_closed(self):
         """Reads, and drops, all up to the end of the connection."""
