@@ -2,8 +2,11 @@
 // the native tests and the fuzzers link recording ones. All of them are harmless on a session that has been closed.
 #pragma once
 
+#include "emulator/engine/keyboard/keys.h"
 #include "emulator/engine/status/messages.h"
 #include "emulator/engine/types.h"
+
+#include <string>
 
 // ---- The process
 
@@ -87,4 +90,17 @@ void show_transfer_status(lu* session, std::string_view text);
 
 // ---- The keyboard
 
+bool is_key_held(VirtualKey key);
+
+/// Whether a lock key is on.
+bool is_key_toggled(VirtualKey key);
+
 // ---- Files and commands
+
+std::string system_temporary_directory();
+
+/// Creates an empty file of a new name and gives its path, which is empty on failure.
+std::string create_temporary_file(const std::string& directory, const char* prefix);
+
+/// Runs a line through the command processor, and waits for its end.
+void run_command(const std::string& line);

@@ -1,17 +1,13 @@
 // The keyboard block: the cursor, the input modes, the tables for typing and printing, and the ruler.
 #pragma once
 
+#include "emulator/engine/keyboard/keys.h"
 #include "emulator/engine/stream/attributes.h"
 #include "emulator/engine/types.h"
 
+#include <deque>
 #include <string>
-
-/// One window message of the keyboard or the pointer.
-struct key_event {
-    std::uint32_t message = 0;
-    std::uint32_t wparam = 0;
-    std::uint32_t lparam = 0;
-};
+#include <vector>
 
 struct ShiftState {
     bool left_shift = false;
@@ -34,6 +30,25 @@ struct PrintSequence {
 
 using PrintSequences = std::array<PrintSequence, 256>;
 
+/// A ruler has one character for each column: a scale, with marks in place of some of its characters.
+constexpr const char* ruler80 = "0----+--<-1----+-_--2----+-_--3----+-_--4----+-_--5----+----6-*--+-->-7----+----";
+constexpr const char* ruler132 = "0----+--<-1----+-_--2----+-_--3----+-_--4----+-_--5----+----6----+----7----+----"
+                                 "8----+----9----+----0----+----1----+-*--2---->----3--";
+
+struct RulerFlags {
+    bool document_mode = false;
+    bool word_wrap = false;
+    bool editing = false;  ///< Only in document mode.
+};
+
+/// Which of the ruler's marks are tab stops as well, and whether the right margin wraps even without word wrap.
+struct TabOptions {
+    bool left_margin_is_stop = false;
+    bool right_margin_is_stop = false;
+    bool bell_is_stop = false;
+    bool hard_margin = false;
+};
+
 struct kbcb {
     int cursor = 0;
     bool insert = false;
@@ -43,6 +58,18 @@ struct kbcb {
     TranslationTable key_table{};
     PrintSequences print_seqs{};
 
-    std::string ruler;  ///< The ruler in effect.
+    std::deque<key_event> typeahead;  ///< Keys held back while input is inhibited, oldest first.
+
+    RulerFlags ruler_flags;
+    std::string ruler = ruler80;         ///< The ruler in effect.
+    std::string other_ruler = ruler132;  ///< The one for the other screen width.
     int ruler_col = 0;
+    int home = 0;  ///< Where Home goes in document mode.
+    TabOptions tab_opts;
+
+    // Columns taken from the ruler. Text ends before the right margin, which always lies right of the left one.
+    int left_margin = 0;
+    int right_margin = 0;
+    int bell_col = 0;  ///< 0 for none.
+    std::vector<int> tabs;
 };

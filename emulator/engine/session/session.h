@@ -73,7 +73,7 @@ struct lu {
 
     // The key being handled.
     key_event key;
-    std::uint32_t vkey = 0;
+    VirtualKey vkey = VirtualKey::None;
     std::uint8_t pfkey = 0;
 
     struct profile profile {};       ///< What the session runs with.

@@ -18,6 +18,11 @@ inline void clear_status(lu* session, StatusMessage message)
     status_line(session, message, 0, 0, false);
 }
 
+inline void show_indicator(lu* session, StatusMessage message, bool on)
+{
+    status_line(session, message, 0, 0, on);
+}
+
 /// Ends the input-inhibit message in charge. The pending one takes over; without one the keyboard is unlocked.
 void restore_inhibit_message(lu* session);
 

@@ -9,3 +9,6 @@ PrintResult print_screen(lu* session);
 
 /// Prints for the operator, who sees the outcome on the status line.
 void print_screen_and_report(lu* session);
+
+/// Shows on the status line whether the session has anything to print to.
+void show_printer_assignment(lu* session);
