@@ -50,6 +50,7 @@ void ruler_find_tabs(lu* session)
     keyboard.left_margin = keyboard.right_margin = keyboard.bell_col = 0;
     keyboard.tabs.clear();
 
+    // Column 0 stands for "none", so a mark there has no effect.
     for (int column = 1; column < session->col; ++column) {
         const char cell = keyboard.ruler[column];
         if (cell == mark::bell)

@@ -129,4 +129,31 @@ void show_transfer_status(lu*, std::string_view text)
 
 // ---- The keyboard
 
+bool is_key_held(VirtualKey key)
+{
+    using enum VirtualKey;
+    return platform.held_keys.contains(key == LeftShift ? Shift : key == LeftCtrl ? Ctrl : key);
+}
+
+bool is_key_toggled(VirtualKey key)
+{
+    return platform.toggled_keys.contains(key);
+}
+
 // ---- Files and commands
+
+std::string system_temporary_directory()
+{
+    return recorded_temporary_directory;
+}
+
+std::string create_temporary_file(const std::string& directory, const char*)
+{
+    const auto found = platform.temporary_files.find(directory);
+    return found != platform.temporary_files.end() ? found->second : "";
+}
+
+void run_command(const std::string& line)
+{
+    platform.command_processor(line);
+}

@@ -4,7 +4,9 @@
 #include "emulator/engine/session/session.h"
 #include "tests/support/engine/bytes.h"
 
+#include <functional>
 #include <map>
+#include <set>
 
 /// One session's socket.
 struct RecordedConnection {
@@ -36,11 +38,17 @@ struct RecordingPlatform {
     std::string transfer_status;
 
     // The keyboard
+    std::set<VirtualKey> held_keys;  ///< Shift and Ctrl are the left ones.
+    std::set<VirtualKey> toggled_keys;
 
     // Files and commands
+    std::map<std::string, std::string> temporary_files;  ///< The path given for each directory that can be used.
+    std::function<void(const std::string& line)> command_processor;
 };
 
 inline RecordingPlatform platform;
+
+constexpr const char* recorded_temporary_directory = "C:\\Users\\Temp";
 
 /// Thrown by `exit_program`, which must not return.
 struct ProgramExit {

@@ -3,6 +3,7 @@
 
 #include "emulator/engine/link/buffers.h"
 #include "emulator/engine/status/status_line.h"
+#include "tests/support/engine/keys.h"
 #include "tests/support/engine/recording_platform.h"
 
 #include <functional>
@@ -41,6 +42,16 @@ public:
     Bytes sent();
 
     // ---- The operator
+
+    /// Characters of the Windows code page, each with Shift if it takes that.
+    void type(std::string_view text);
+    void press(Key key, Modifiers modifiers = {});
+    void hold(Key key);
+    void release(Key key);
+    void click(Button button);
+
+    /// One window message. False when it is left to the system.
+    bool post(const key_event& event);
 
     // ---- The state
 
