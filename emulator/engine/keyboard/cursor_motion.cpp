@@ -25,7 +25,7 @@ int back_tab_target(const lu* session)
 enum class Cells : bool { Word, Separators };
 
 /// The first cell from `position` on that is not of that kind. A walk that reaches the cursor ends there.
-int skip(const lu* session, int position, Direction direction, Cells kind)
+int skip(const lu* session, int position, Heading direction, Cells kind)
 {
     return find_position(session, position, direction, [&](int cell) {
         const bool separates = is_space_at(session, cell) || is_attribute_at(session, cell);
@@ -33,7 +33,7 @@ int skip(const lu* session, int position, Direction direction, Cells kind)
     });
 }
 
-void move_sideways(lu* session, Direction direction)
+void move_sideways(lu* session, Heading direction)
 {
     if (shift_held())
         cursor_word(session, direction);
@@ -47,19 +47,19 @@ void cursor_key(lu* session)
 {
     switch (session->vkey) {
     case VirtualKey::Backspace:
-        return cursor_left_right(session, Direction::Backward);
+        return cursor_left_right(session, Heading::Backward);
     case VirtualKey::Tab:
-        return tab_field(session, shift_held() ? Direction::Backward : Direction::Forward);
+        return tab_field(session, shift_held() ? Heading::Backward : Heading::Forward);
     case VirtualKey::Return:
         return new_line(session);
     case VirtualKey::Left:
-        return move_sideways(session, Direction::Backward);
+        return move_sideways(session, Heading::Backward);
     case VirtualKey::Right:
-        return move_sideways(session, Direction::Forward);
+        return move_sideways(session, Heading::Forward);
     case VirtualKey::Up:
-        return cursor_up_down(session, Direction::Backward);
+        return cursor_up_down(session, Heading::Backward);
     case VirtualKey::Down:
-        return cursor_up_down(session, Direction::Forward);
+        return cursor_up_down(session, Heading::Forward);
     case VirtualKey::Clear:
         return shift_held() ? cursor_home(session) : key_clear(session);
     default:
@@ -67,7 +67,7 @@ void cursor_key(lu* session)
     }
 }
 
-void tab_field(lu* session, Direction direction)
+void tab_field(lu* session, Heading direction)
 {
     if (session->kbcb.ruler_flags.document_mode && !in_protected_field(session, session->kbcb.cursor))
         tab_to_ruler_stop(session, direction);
@@ -77,9 +77,9 @@ void tab_field(lu* session, Direction direction)
         cursor_home(session);
 }
 
-void tab_to_input_field(lu* session, Direction direction)
+void tab_to_input_field(lu* session, Heading direction)
 {
-    const int target = direction == Direction::Forward ? tab_target(session) : back_tab_target(session);
+    const int target = direction == Heading::Forward ? tab_target(session) : back_tab_target(session);
     if (is_protected(session->screen[target]))
         move_cursor(session, 0);  // The screen takes no input at all.
     else
@@ -98,34 +98,34 @@ void cursor_home(lu* session)
 
     enter_field(session, session->cur_fa);
     if (!is_input_cell(session, keyboard.cursor))
-        tab_to_input_field(session, Direction::Forward);
+        tab_to_input_field(session, Heading::Forward);
 }
 
 void new_line(lu* session)
 {
-    const int start = step(session, row_start(session, session->kbcb.cursor), Direction::Forward, session->col);
+    const int start = step(session, row_start(session, session->kbcb.cursor), Heading::Forward, session->col);
     move_cursor(session, is_attribute_at(session, start) ? start + 1 : start);
     if (in_protected_field(session, start))
-        tab_to_input_field(session, Direction::Forward);
+        tab_to_input_field(session, Heading::Forward);
     if (session->kbcb.ruler_flags.document_mode)
         indent_to_left_margin(session);
 }
 
-void cursor_up_down(lu* session, Direction direction)
+void cursor_up_down(lu* session, Heading direction)
 {
     move_cursor(session, step(session, session->kbcb.cursor, direction, session->col));
 }
 
-void cursor_left_right(lu* session, Direction direction)
+void cursor_left_right(lu* session, Heading direction)
 {
     move_cursor(session, step(session, session->kbcb.cursor, direction));
 }
 
-void cursor_word(lu* session, Direction direction)
+void cursor_word(lu* session, Heading direction)
 {
     const int cursor = session->kbcb.cursor;
     const int neighbour = step(session, cursor, direction);
-    if (direction == Direction::Forward) {
+    if (direction == Heading::Forward) {
         const int gap = skip(session, neighbour, direction, Cells::Word);
         move_cursor(session, skip(session, gap, direction, Cells::Separators));
         return;

@@ -105,13 +105,13 @@ void store_at_cursor(lu* session, std::uint8_t code)
 void advance_after(lu* session, std::uint8_t code)
 {
     const kbcb& keyboard = session->kbcb;
-    cursor_left_right(session, Direction::Forward);
+    cursor_left_right(session, Heading::Forward);
     if (code == display_code::duplicate)
-        tab_field(session, Direction::Forward);
+        tab_field(session, Heading::Forward);
 
     if (const std::uint8_t cell = session->screen[keyboard.cursor]; is_field_attribute(cell)) {
         if (is_autoskip(cell))
-            tab_field(session, Direction::Forward);
+            tab_field(session, Heading::Forward);
         else
             enter_field(session, keyboard.cursor);
     }

@@ -2,7 +2,7 @@
 
 namespace {
 
-int find_input_field(const lu* session, int start, Direction direction)
+int find_input_field(const lu* session, int start, Heading direction)
 {
     const int found = find_position(session, start, direction, [session](int position) {
         return is_attribute_at(session, position) && !is_protected(session->screen[position]) &&
@@ -55,10 +55,10 @@ void mark_field_modified(lu* session, int position)
 
 int next_input_field(const lu* session, int start)
 {
-    return find_input_field(session, start, Direction::Forward);
+    return find_input_field(session, start, Heading::Forward);
 }
 
 int prev_input_field(const lu* session, int start)
 {
-    return find_input_field(session, start, Direction::Backward);
+    return find_input_field(session, start, Heading::Backward);
 }

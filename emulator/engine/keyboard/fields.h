@@ -3,10 +3,10 @@
 
 #include "emulator/engine/stream/presentation_space.h"
 
-enum class Direction : int { Backward = -1, Forward = 1 };
+enum class Heading : int { Backward = -1, Forward = 1 };
 
 /// The position `distance` cells on in a direction, wrapping.
-inline int step(const lu* session, int position, Direction direction, int distance = 1)
+inline int step(const lu* session, int position, Heading direction, int distance = 1)
 {
     return wrap_position(session, position + static_cast<int>(direction) * distance);
 }
@@ -39,7 +39,7 @@ inline bool is_space_at(const lu* session, int position)
 
 /// The first position from `start` on that satisfies the predicate, or `no_position`.
 template <typename Predicate>
-int find_position(const lu* session, int start, Direction direction, Predicate matches)
+int find_position(const lu* session, int start, Heading direction, Predicate matches)
 {
     for (int distance = 0; distance < session->bufsize; ++distance) {
         if (const int position = step(session, start, direction, distance); matches(position))

@@ -59,7 +59,7 @@ void cursor_next_selectable(lu* session)
     if (!session->flags.formatted)
         return move_cursor(session, 0);
 
-    const int field = find_position(session, session->kbcb.cursor, Direction::Forward, [session](int position) {
+    const int field = find_position(session, session->kbcb.cursor, Heading::Forward, [session](int position) {
         return is_attribute_at(session, position) && is_selectable(session, position);
     });
     if (field == no_position)

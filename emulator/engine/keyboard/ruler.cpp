@@ -156,7 +156,7 @@ void toggle_hard_margin(kbcb& keyboard)
     cell = right_margin_mark(keyboard);
 }
 
-void move_ruler_cursor(lu* session, Direction direction)
+void move_ruler_cursor(lu* session, Heading direction)
 {
     const int column = session->kbcb.ruler_col + static_cast<int>(direction);
     if (column < 0 || column >= session->col)
@@ -189,13 +189,13 @@ void edit_by_key(lu* session, VirtualKey key)
     case VirtualKey::End:
         return toggle_hard_margin(keyboard);
     case VirtualKey::Left:
-        return move_ruler_cursor(session, Direction::Backward);
+        return move_ruler_cursor(session, Heading::Backward);
     case VirtualKey::Right:
-        return move_ruler_cursor(session, Direction::Forward);
+        return move_ruler_cursor(session, Heading::Forward);
     case VirtualKey::Up:
-        return cursor_up_down(session, Direction::Backward);
+        return cursor_up_down(session, Heading::Backward);
     case VirtualKey::Down:
-        return cursor_up_down(session, Direction::Forward);
+        return cursor_up_down(session, Heading::Forward);
     case VirtualKey::Clear:
         if (shift_held())
             keyboard.home = keyboard.cursor;

@@ -84,11 +84,11 @@ int previous_stop(lu* session)
 
 }  // namespace
 
-void tab_to_ruler_stop(lu* session, Direction direction)
+void tab_to_ruler_stop(lu* session, Heading direction)
 {
     int target = no_position;
     if (!session->kbcb.tabs.empty())
-        target = direction == Direction::Forward ? next_stop(session) : previous_stop(session);
+        target = direction == Heading::Forward ? next_stop(session) : previous_stop(session);
 
     if (target == no_position)
         set_status(session, StatusMessage::GoElsewhere);
@@ -106,13 +106,13 @@ void indent_to_left_margin(lu* session)
     for (int travelled = 0; indentation < keyboard.left_margin && travelled < session->bufsize;) {
         const int from = keyboard.cursor;
         if (in_protected_field(session, from)) {
-            tab_to_input_field(session, Direction::Forward);
+            tab_to_input_field(session, Heading::Forward);
             indentation = column_of(session, keyboard.cursor);
         }
         else {
             pad_with_blanks(session, from, from + 1);
             indentation += is_attribute_at(session, from) ? attribute_indentation : 1;
-            cursor_left_right(session, Direction::Forward);
+            cursor_left_right(session, Heading::Forward);
         }
         travelled += keyboard.cursor != from ? wrap_position(session, keyboard.cursor - from) : session->bufsize;
     }

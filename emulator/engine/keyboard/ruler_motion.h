@@ -3,7 +3,7 @@
 
 #include "emulator/engine/keyboard/fields.h"
 
-void tab_to_ruler_stop(lu* session, Direction direction);
+void tab_to_ruler_stop(lu* session, Heading direction);
 
 /// Takes the cursor from the start of a line to the left margin.
 void indent_to_left_margin(lu* session);
