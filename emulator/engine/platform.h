@@ -55,6 +55,11 @@ void set_cell_size(lu* session);
 /// Draws the display list over the text; does nothing when it is empty.
 void refresh_gr(lu* session);
 
+struct Dib;
+
+/// Gives monochrome pixels black and white, and others the colours of the colour map. None on failure.
+DeviceBitmap CreateBitmapFromData(lu* session, Dib pixels);
+
 /// The size of the device that the session draws on.
 struct DeviceMeasures {
     int width_mm;

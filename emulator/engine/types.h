@@ -17,6 +17,10 @@ struct HWND__;
 using WindowHandle = HWND__*;
 using SocketHandle = std::uintptr_t;
 
+/// Holds an HBITMAP, which goes with its last holder: a stored bitmap and one made for a call are used alike.
+struct HBITMAP__;
+using DeviceBitmap = std::shared_ptr<HBITMAP__>;
+
 /// Owns platform objects whose type only the Win32 code completes. Unlike unique_ptr, shared_ptr can be destroyed
 /// where the type is incomplete; it is never shared.
 template <typename T>

@@ -11,7 +11,14 @@ void gr_begin_field(lu* session);
 /// Takes the next bytes of a graphics data unit, segment or procedure.
 void wsf_graphics(buf* buffer);
 
-/// Empties the display list.
+/// Draws the picture over the text.
+void gr_redraw(lu* session);
+
+/// Draws the picture if the record has completed a segment. Doing so after every segment would take time in the square
+/// of their number.
+void gr_end_record(lu* session);
+
+/// Empties the display list and resets the attributes, on a graphics model.
 void gr_erase_graphics(lu* session);
 
 void gr_detach_cursor(lu* session);

@@ -5,6 +5,7 @@
 #include "emulator/engine/status/attribute_indicators.h"
 #include "emulator/engine/status/status_line.h"
 #include "emulator/engine/stream/reader.h"
+#include "emulator/graphics/graphics.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void erase_ps(lu* session, ScreenSize size)
 void redraw_screen(lu* session)
 {
     ref_scr(session, 0, session->bufsize);
-    refresh_gr(session);
+    gr_redraw(session);
 }
 
 void discard_blink_list(lu* session)

@@ -12,6 +12,7 @@
 #include "emulator/engine/stream/reads.h"
 #include "emulator/engine/stream/structured_fields.h"
 #include "emulator/engine/stream/writes.h"
+#include "emulator/graphics/graphics.h"
 #include "emulator/shell/map_files.h"
 
 namespace {
@@ -146,6 +147,7 @@ void end_record(lu* session)
     dscb& stream = session->dscb;
     if (is_write(stream.command) || stream.flags.wrote_in_field)
         redraw_screen(session);
+    gr_end_record(session);
     process_end_chain(session);
 
     // An empty record is only an end notice, and must not complete this one again.

@@ -79,6 +79,13 @@ void refresh_gr(lu*)
     ++platform.graphics_redraws;
 }
 
+struct HBITMAP__ {};
+
+DeviceBitmap CreateBitmapFromData(lu*, Dib)
+{
+    return std::make_shared<HBITMAP__>();
+}
+
 DeviceMeasures device_measures(const lu*)
 {
     return {400, 300, 1600, 1200};

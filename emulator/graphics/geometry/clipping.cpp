@@ -1,0 +1,67 @@
+#include "emulator/graphics/geometry/clipping.h"
+
+#include <cmath>
+
+namespace {
+
+/// A stretch of a line, in fractions of the way from its start to its end.
+struct Stretch {
+    double from = 0;
+    double to = 1;
+};
+
+/// Narrows a stretch to where one coordinate lies between two bounds. False when nothing is left.
+bool narrow(Stretch& stretch, int start, int end, int low, int high)
+{
+    if (start == end)
+        return start >= low && start <= high;
+    const double at_low = static_cast<double>(low - start) / (end - start);
+    const double at_high = static_cast<double>(high - start) / (end - start);
+    stretch.from = std::max(stretch.from, std::min(at_low, at_high));
+    stretch.to = std::min(stretch.to, std::max(at_low, at_high));
+    return stretch.from <= stretch.to;
+}
+
+PixelPoint point_along(PixelPoint start, PixelPoint end, double fraction)
+{
+    return {start.x + static_cast<int>(std::lround(fraction * (end.x - start.x))),
+            start.y + static_cast<int>(std::lround(fraction * (end.y - start.y)))};
+}
+
+}  // namespace
+
+std::vector<PixelPath> visible_runs(const PixelPath& path, const PixelRect& box)
+{
+    std::vector<PixelPath> runs;
+    for (std::size_t next = 1; next < path.size(); ++next) {
+        const PixelPoint start = path[next - 1];
+        const PixelPoint end = path[next];
+        Stretch seen;
+        if (!narrow(seen, start.x, end.x, box.left, box.right) || !narrow(seen, start.y, end.y, box.top, box.bottom))
+            continue;
+        const PixelPoint entry = point_along(start, end, seen.from);
+        if (runs.empty() || runs.back().back() != entry)
+            runs.push_back({entry});
+        runs.back().push_back(point_along(start, end, seen.to));
+    }
+    return runs;
+}
+
+std::optional<PlacedDib> visible_image(const ImageFigure& image, const PixelRect& box)
+{
+    // In the image's own columns and rows.
+    const int left = std::max(0, box.left - image.position.x);
+    const int top = std::max(0, box.top - image.position.y);
+    const int right = std::min(image.width, box.right - image.position.x);
+    const int bottom = std::min(image.height, box.bottom - image.position.y);
+    if (left >= right || top >= bottom)
+        return std::nullopt;
+
+    Dib pixels = blank_dib(right - left, bottom - top, PixelDepth::Monochrome);
+    for (int y = top; y < std::min(bottom, static_cast<int>(image.rows.size())); ++y) {
+        const ByteSpan row = image.rows[y];
+        for (int x = left; x < std::min(right, static_cast<int>(row.size()) * 8); ++x)
+            merge_pixel(pixels, x - left, bottom - 1 - y, stream_bit(row, x));
+    }
+    return PlacedDib{{image.position.x + left, image.position.y + top}, std::move(pixels)};
+}

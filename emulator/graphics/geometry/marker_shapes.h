@@ -1,0 +1,18 @@
+// The shapes of the predefined marker symbols.
+#pragma once
+
+#include "emulator/engine/display/dcb.h"
+#include "emulator/graphics/codes.h"
+#include "emulator/graphics/geometry/points.h"
+
+/// A symbol has one of these. Rectangles leave out their right and bottom edges.
+struct MarkerShape {
+    std::vector<PixelPath> strokes{};
+    PixelPath filled_polygon{};
+    std::optional<PixelRect> filled_square{};
+    std::optional<PixelRect> filled_circle{};
+    std::optional<PixelRect> circle{};
+};
+
+/// The shape fills the middle half of its cell. Empty for a symbol that is not predefined.
+MarkerShape marker_shape(MarkerSymbol symbol, PixelPoint corner, int width, int height);

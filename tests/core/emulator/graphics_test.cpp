@@ -1,0 +1,449 @@
+#include "emulator/engine/session/tables.h"
+#include "emulator/engine/session/trace.h"
+#include "emulator/graphics/figure_orders.h"
+#include "tests/support/engine/graphics_bytes.h"
+#include "tests/support/engine/terminal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Figures = std::vector<Figure>;
+
+/// A 3179-G whose pixels are the host's coordinates with y negated, unless a test moves the origin.
+struct GraphicsTerminal : Terminal {
+    explicit GraphicsTerminal(const char* model = "3179-G") : Terminal{test_profile(model)}
+    {
+        session->dcb.dtab = default_character_map;
+        graphics.origin_x = graphics.origin_y = 0;
+        use_standard_cells(graphics.attributes, session->dcb);
+    }
+
+    std::vector<DisplayObject> objects()
+    {
+        std::vector<DisplayObject> drawn;
+        for_each_object(graphics.display_list, [&](const DisplayObject& object) { drawn.push_back(object); });
+        return drawn;
+    }
+
+    Figures figures()
+    {
+        Figures drawn;
+        for (const DisplayObject& object : objects())
+            drawn.push_back(object.figure);
+        return drawn;
+    }
+
+    grcb& graphics = session->grcb;
+};
+
+const Bytes a_line = line(1, 1, 2, 2);
+const LineFigure its_figure{{{1, -1}, {2, -2}}};
+const Bytes begin_area = hex("68 00");
+const Bytes begin_bounded_area = hex("68 40");
+const Bytes end_area = hex("60 00");
+const Bytes end_image = hex("93 00");
+
+Bytes begin_image(int width, int height)
+{
+    return order(0xD1, xy(3, 4) + hex("0000") + xy(width, height));
+}
+
+Bytes piece(const char* flags, const Bytes& content)
+{
+    return wsf(hex("0F10 00") + hex(flags) + hex("00") + content);
+}
+
+// ---- Figures
+
+TEST(GraphicsFigures, EachOrderMakesItsFigureAndOnlyLinesAndFilletsMoveOn)
+{
+    struct Case {
+        Bytes orders;
+        Figure figure;
+        PixelPoint current{105, 44};
+    };
+    const Case cases[] = {
+        {order(0xC1, xy(0, 0) + xy(-7, 8) + hex("0001")), LineFigure{{{100, 50}, {93, 42}}}, {93, 42}},
+        {order(0x81, xy(32767, -32768)), LineFigure{{{105, 44}, {32867, 32818}}}, {32867, 32818}},
+        {order(0xE1, xy(0, 0) + hex("0304 FF02 01")), LineFigure{{{100, 50}, {103, 46}, {102, 44}}}, {102, 44}},
+        {order(0xA1, hex("807F")), LineFigure{{{105, 44}, {-23, -83}}}, {-23, -83}},
+        {order(0xC5, xy(0, 0) + xy(1, 1) + xy(2, 0)), FilletFigure{{{100, 50}, {101, 49}, {102, 50}}}, {102, 50}},
+        {order(0x85, xy(1, 1)), FilletFigure{{{105, 44}, {101, 49}}}, {101, 49}},
+        {order(0x37, xy(8, 12)) + hex("2903") + order(0xC2, xy(10, 10)),
+         MarkerFigure{{{106, 34}}, 8, 12, MarkerSymbol::Diamond}},
+        {order(0x82, xy(10, 10)), MarkerFigure{{{101, 36}, {106, 32}}, 9, 16}},
+        {order(0xC7, xy(1, 2) + hex("0A00")), ArcFigure{{101, 48}, 10, 10, 0}},
+        {order(0x22, xy(0, 3) + xy(4, -10)) + order(0x87, hex("0280")), ArcFigure{{105, 44}, 25, 12, 270 * 64}},
+        {order(0xC3, xy(0, 0) + ebcdic("Ab1")), StringFigure{"Ab1", 0, {100, 36}, 9, 16}},
+        {hex("38F1") + order(0x33, xy(15, 24) + hex("8000 7000")) + order(0x83, ebcdic("Ab")),
+         StringFigure{"Ab", 0, {105, 20}, 32, 24}},
+        {hex("3842") + order(0x83, hex("41FE")), StringFigure{"\x41\xFE", 0x42, {105, 44}, 9, 16}},
+        {begin_image(33, 2) + order(0x92, hex("01")) + order(0x92, hex("02")) + end_image,
+         ImageFigure{{103, 46}, 33, 2, {{1}, {2}}}},
+        {order(0x91, hex("0000") + xy(8, 1)) + order(0x93, hex("0000")), ImageFigure{{105, 44}, 8, 1}},
+    };
+    for (const auto& [orders, figure, current] : cases) {
+        SCOPED_TRACE(orders);
+        GraphicsTerminal terminal;
+        terminal.graphics.origin_x = 100;
+        terminal.graphics.origin_y = 50;
+        terminal.host_sends(sized_symbols(0x42, 8, 8, 1, 0, hex("FF")));
+        terminal.host_sends(drawing(order(0x21, xy(5, 6)) + hex("00 FF 3E00 C100") + orders + hex("7100")));
+        EXPECT_EQ(terminal.prog(), 0);
+        EXPECT_EQ(terminal.figures(), Figures{figure});
+        EXPECT_EQ(terminal.graphics.current, current);
+    }
+}
+
+TEST(GraphicsFigures, SegmentsAreDrawnOldestFirstAndTheirObjectsNewestFirst)
+{
+    GraphicsTerminal terminal;
+    terminal.host_sends(piece("C0", segment({}, 2) + segment(hex("0A01") + a_line + hex("0A02") + a_line, 9) +
+                                        segment(hex("0A03") + a_line, 2)));
+    terminal.host_sends(drawing(hex("0A04") + a_line, 9));
+    std::vector<int> colors;
+    for (const DisplayObject& object : terminal.objects())
+        colors.push_back(object.head.color);
+    EXPECT_EQ(colors, (std::vector{4, 2, 1, 3}));
+}
+
+TEST(GraphicsFigures, ImagePiecesOutOfPlaceTouchNothing)
+{
+    GraphicsTerminal terminal;
+    const Bytes row = order(0x92, hex("AA"));
+    terminal.host_sends(drawing(row + end_image + begin_image(8, 9) + row + begin_image(8, 1) + order(0x92, hex("55")) +
+                                row + end_image + row + end_image));
+    EXPECT_EQ(terminal.prog(), 0);
+    EXPECT_EQ(terminal.figures(), (Figures{ImageFigure{{3, -4}, 8, 1, {{0x55}}}}));
+}
+
+TEST(GraphicsFigures, AnAreaCollectsItsBoundaryOnce)
+{
+    const AreaFigure area{16, its_figure.points};
+    const Bytes arc = order(0xC7, xy(0, 0) + hex("0100"));
+    const std::pair<Bytes, Figures> cases[] = {
+        {begin_area + a_line + end_area + end_area, {area}},
+        {begin_bounded_area + a_line + order(0x60, hex("0000")), {area, its_figure}},
+        {begin_area + a_line + order(0x60, hex("0001")) + end_area, {}},
+        {begin_area + end_area + a_line + end_area, {its_figure}},
+        {hex("2803") + begin_area + hex("2804") + arc + end_area, {AreaFigure{3, {}, {3}}}},
+        {hex("2841") + begin_area + a_line + end_area, {AreaFigure{std::nullopt, its_figure.points}}},
+        {begin_area + order(0xC2, xy(4, -8)) + end_area, {MarkerFigure{{{0, 0}}, 9, 16}}},
+    };
+    for (const auto& [orders, figures] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(drawing(orders));
+        EXPECT_EQ(terminal.figures(), figures) << orders;
+        EXPECT_EQ(terminal.prog(), 0);
+    }
+}
+
+TEST(GraphicsFigures, AnOpenAreaSurvivesNeitherANewStructureNorAnErase)
+{
+    const Bytes whole = segment(begin_bounded_area + a_line + end_area);
+    const Bytes without_end(whole.begin(), whole.end() - 2);
+    const Bytes erase_write_reset = erase_write(wcc_bit::reset);
+    const std::pair<std::vector<Bytes>, Figures> cases[] = {
+        {{piece("40", end_area)}, {AreaFigure{16, its_figure.points}, its_figure}},
+        {{drawing(end_area)}, {its_figure}},
+        {{erase_write_reset, piece("40", end_area)}, {}},
+        {{instructions(hex("0A00")), drawing(end_area)}, {}},
+        {{piece("40", end_area), erase_write_reset, drawing(end_area), erase_write_reset}, {}},
+    };
+    for (const auto& [records, figures] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(piece("80", without_end));
+        for (const Bytes& record : records)
+            terminal.host_sends(record);
+        EXPECT_EQ(terminal.figures(), figures) << records.front();
+        EXPECT_EQ(terminal.prog(), 0);
+    }
+}
+
+// ---- Attributes
+
+const Bytes all_attributes = hex("0A02 2602 0003 0C04 0D05 1803 1906 0842 2807 3C43 2908 3B02 3844 3903 3A04") +
+                             order(0x33, xy(20, 30) + xy(0, 0)) + order(0x34, xy(0, -1)) + order(0x35, xy(1, 1)) +
+                             order(0x37, xy(5, 6)) + order(0x22, xy(2, -3) + xy(4, 5));
+
+const DrawingAttributes changed_attributes{
+    .head = {Red, 6, 3, Mix::Xor, Mix::LeaveAlone},
+    .extended_color = Pink,
+    .char_angle = 3 * right_angle,
+    .char_shear = right_angle / 2,
+    .char_width = 20,
+    .char_height = 30,
+    .char_set = 0x44,
+    .char_prec = 3,
+    .char_dir = 4,
+    .marker_width = 5,
+    .marker_height = 6,
+    .marker_set = 0x43,
+    .marker_precision = 2,
+    .marker_symbol = MarkerSymbol::FilledSquare,
+    .pattern_set = 0x42,
+    .pattern_symbol = 7,
+    .arc = {2, -3, 4, 5},
+};
+
+TEST(GraphicsAttributes, OrdersAndDefaultsSetTheSameValues)
+{
+    GraphicsTerminal by_orders;
+    by_orders.host_sends(drawing(all_attributes));
+    EXPECT_EQ(by_orders.graphics.attributes, changed_attributes);
+
+    GraphicsTerminal by_defaults;
+    by_defaults.host_sends(drawing(hex("2602 0003")));
+    by_defaults.host_sends(
+        instructions(order(0x21, hex("00 FF 00 80 0002 04 05")) + order(0x21, hex("01 FF 00 80 03 06")) +
+                     order(0x21, hex("02 FF 00 80") + xy(0, -1) + xy(20, 30) + hex("04 03 44") + xy(1, 1)) +
+                     order(0x21, hex("03 FF 00 80") + xy(5, 6) + hex("02 43 08")) +
+                     order(0x21, hex("04 FF 00 80 42 07")) + order(0x21, hex("0B A0 00 80") + xy(2, 4)) +
+                     order(0x21, hex("0B 50 00 80") + xy(-3, 5)) + order(0x21, hex("07 FF"))));
+    EXPECT_EQ(by_defaults.graphics.attributes, changed_attributes);
+    EXPECT_EQ(by_defaults.prog(), 0);
+}
+
+TEST(GraphicsAttributes, EraseAndDefaultsWithoutValuesBringTheStandardOnes)
+{
+    DrawingAttributes expected{.head = {Green, 1, 7, Mix::Or, Mix::Or},
+                               .extended_color = Green,
+                               .char_width = 9,
+                               .char_height = 16,
+                               .marker_width = 9,
+                               .marker_height = 16,
+                               .arc = changed_attributes.arc};
+    GraphicsTerminal terminal;
+    terminal.host_sends(drawing(all_attributes));
+    terminal.host_sends(instructions(hex("0A00")));
+    EXPECT_EQ(terminal.graphics.attributes, expected);
+
+    terminal.host_sends(drawing(all_attributes + hex("2602 0000")));
+    for (const std::uint8_t group : {0, 1, 2, 3, 4, 11})
+        terminal.host_sends(instructions(order(0x21, Bytes{group, 0xFF, 0, 0})));
+    expected.char_prec = expected.char_dir = expected.marker_precision = 1;
+    expected.marker_symbol = MarkerSymbol::Cross;
+    expected.arc = {};
+    EXPECT_EQ(terminal.graphics.attributes, expected);
+}
+
+TEST(GraphicsAttributes, ColoursOutsideTheSevenAreTheBackgroundOrGreen)
+{
+    GraphicsTerminal terminal;
+    for (const auto& [code, color] : {std::pair{7, White}, {8, Black}, {9, Green}, {1, Blue}, {0, Green}}) {
+        terminal.host_sends(drawing(Bytes{0x0A, low_byte(code)}));
+        EXPECT_EQ(terminal.graphics.attributes.head.color, color) << code;
+    }
+}
+
+// ---- Errors
+
+TEST(GraphicsErrors, ARefusedOrderMakesNothingButTheRestOfItsFieldActs)
+{
+    std::vector<Bytes> refused = {
+        begin_area + a_line + begin_area + end_area,
+        hex("3842") + order(0x83, hex("41")),
+        begin_image(max_image_side + 1, 1) + end_image,
+        begin_image(8, 1) + begin_image(8, 0xFFFF) + end_image,
+    };
+    const std::pair<std::uint8_t, int> least_sizes[] = {
+        {0x21, 4}, {0x22, 8}, {0x26, 2}, {0x33, 8}, {0x34, 4}, {0x35, 4}, {0x37, 4}, {0xC1, 4},
+        {0xE1, 4}, {0xC2, 4}, {0xC3, 4}, {0xC5, 4}, {0x87, 2}, {0xC7, 6}, {0x91, 6}, {0xD1, 10},
+    };
+    for (const auto& [code, size] : least_sizes)
+        refused.push_back(order(code, Bytes(size - 1, 1)) + end_image);
+
+    for (const Bytes& orders : refused) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(drawing(orders + a_line) + structured_field(hex("03 00")));
+        EXPECT_EQ(terminal.prog(), 471) << orders;
+        EXPECT_EQ(terminal.figures(), Figures{its_figure}) << orders;
+        EXPECT_EQ(platform.graphics_redraws, 1);
+    }
+}
+
+TEST(GraphicsErrors, DefaultsOfTheWrongLengthSetWhatTheyHold)
+{
+    const std::tuple<const char*, int, int> cases[] = {
+        {"01 C0 00", 2, 2}, {"01 C0 00 80 03", 3, 2}, {"01 C0 00 80 03 04 05", 3, 4}, {"01 C0 00 00 03", 7, 1}};
+    for (const auto& [operand, type, width] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(drawing(hex("1802 1902")));
+        terminal.host_sends(instructions(order(0x21, hex(operand))));
+        EXPECT_EQ(terminal.prog(), 471) << operand;
+        EXPECT_EQ(terminal.graphics.attributes.head.line_type, type) << operand;
+        EXPECT_EQ(terminal.graphics.attributes.head.line_width, width) << operand;
+    }
+}
+
+TEST(GraphicsErrors, AProtocolErrorEndsTheRecordAndTheNextOneWorks)
+{
+    const std::pair<Bytes, const char*> cases[] = {
+        {piece("C0", hex("50 0C")), "wsf_graphics: protocol error: 0x50\n"},
+        {piece("40", a_line), "wsf_graphics: protocol error: 0x00\n"},
+        {piece("C0", procedure(hex("0800"))), "gr_procedure: protocol error1: 0x30\n"},
+        {piece("C0", hex("70 0B")), "gr_segment: protocol error2: 0x70\n"},
+        {piece("C0", segment({}) + procedure({})), "gr_segment: protocol error2: 0x70\n"},
+        {drawing(hex("8601 00") + a_line), "gr_order: protocol error: 0x70\n"},
+        {instructions(hex("0B01 00")), "gr_proc_instr: protocol error: 0x30\n"},
+    };
+    for (const auto& [record, message] : cases) {
+        GraphicsTerminal terminal;
+        trace_mask = static_cast<std::uint32_t>(Trace::GraphicsErrors);
+        platform.diagnostics.clear();
+        terminal.host_sends(record);
+        EXPECT_EQ(terminal.prog(), 471) << record;
+        EXPECT_EQ(platform.diagnostics, message);
+        terminal.host_sends(drawing(a_line));
+        EXPECT_EQ(terminal.figures(), Figures{its_figure}) << record;
+    }
+}
+
+// ---- Pieces, cuts and redrawing
+
+const Bytes busy_orders = all_attributes + hex("38F0") + begin_bounded_area + order(0xE1, xy(1, 2) + hex("0304 FFFF")) +
+                          end_area + order(0x83, ebcdic("Hi")) + begin_image(8, 1) + order(0x92, hex("FF")) + end_image;
+
+TEST(GraphicsStream, TheOutcomeIsTheSameWhereverTheRecordIsCut)
+{
+    for (const char* fault : {"", "2101 00", "8601 00"}) {
+        const Bytes content = hex("0F10 00C000") + segment(a_line + hex(fault) + busy_orders) + segment(a_line, 2);
+        GraphicsTerminal whole;
+        whole.host_sends(wsf(content));
+        for (const Bytes& record : {wsf(content), hex("F3 0000") + content}) {
+            for (std::size_t cut = 1; cut < framed(record).size(); ++cut) {
+                GraphicsTerminal terminal;
+                terminal.host_sends_cut(record, cut);
+                ASSERT_EQ(terminal.objects(), whole.objects()) << fault << " cut at " << cut;
+                ASSERT_EQ(terminal.prog(), *fault ? 471 : 0) << fault << " cut at " << cut;
+            }
+        }
+    }
+}
+
+TEST(GraphicsStream, ASegmentMayComeInPiecesWithOtherFieldsBetweenAndIsDrawnAfterTheLast)
+{
+    const Bytes structure = segment(busy_orders);
+    GraphicsTerminal whole;
+    whole.host_sends(piece("C0", structure));
+    ASSERT_EQ(whole.objects().size(), 4U);
+
+    for (std::size_t size = 1; size <= structure.size(); ++size) {
+        const auto split = structure.begin() + size;
+        GraphicsTerminal terminal;
+        platform.graphics_redraws = 0;
+        terminal.host_sends(piece("80", Bytes(structure.begin(), split)));
+        terminal.host_sends(sized_symbols(0x42, 8, 8, 1, 0, hex("FF")));
+        ASSERT_EQ(platform.graphics_redraws, 0);
+        terminal.host_sends(piece("40", Bytes(split, structure.end())));
+        ASSERT_EQ(platform.graphics_redraws, 1);
+        ASSERT_EQ(terminal.objects(), whole.objects());
+    }
+}
+
+TEST(GraphicsStream, ARecordOfManySegmentsIsDrawnOnce)
+{
+    GraphicsTerminal terminal;
+    Bytes record = hex("F3");
+    for (int identifier = 0; identifier < 1000; ++identifier)
+        record += structured_field(hex("0F10 00C000") + segment(a_line, identifier));
+    terminal.host_sends(record + structured_field(hex("40 00 F1 C2")));
+    EXPECT_EQ(terminal.objects().size(), 1000U);
+    EXPECT_EQ(platform.graphics_redraws, 1);
+}
+
+TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)
+{
+    const std::pair<Bytes, bool> cases[] = {
+        {plain_write(wcc_bit::reset), false},
+        {erase_write(0), false},
+        {wsf(hex("40 00") + erase_write(wcc_bit::reset)), false},
+        {erase_write(wcc_bit::reset), true},
+        {wsf(hex("03 00")), true},
+        {instructions(hex("0A00")), true},
+    };
+    for (const auto& [record, erases] : cases) {
+        for (const auto& [model, has_graphics] : {std::pair{"3192-G", true}, {"3278-2", false}}) {
+            GraphicsTerminal terminal{model};
+            terminal.host_sends(drawing(a_line));
+            terminal.host_sends(record);
+            EXPECT_EQ(terminal.figures().empty(), erases && has_graphics) << model << ": " << record;
+        }
+    }
+}
+
+// ---- The cursor and graphic input
+
+TEST(GraphicsCursor, IsAttachedPlacedAndDetached)
+{
+    Terminal terminal{test_profile("3179-G")};
+    const GraphicsCursor& cursor = terminal.session->grcb.cursor;
+    terminal.host_sends(instructions(order(0x31, hex("C000") + xy(1, 1))));
+    EXPECT_EQ(cursor.position, PixelPoint{}) << "not attached yet";
+
+    // The length of the attach counts for nothing.
+    terminal.host_sends(instructions(hex("0803 00 0F01") + order(0x31, hex("8000") + word(-5))));
+    EXPECT_TRUE(terminal.shows(StatusMessage::GraphicsCursor));
+    EXPECT_EQ(cursor.position, (PixelPoint{355, 0}));
+
+    terminal.session->grcb.cursor.shown = false;  // As the display does when a record begins.
+    terminal.host_sends(instructions(order(0x31, hex("4000") + word(-300))));
+    EXPECT_EQ(cursor.position, (PixelPoint{355, 512}));
+    EXPECT_EQ(terminal.prog(), 0);
+
+    terminal.host_sends(instructions(order(0x31, hex("C000 0001 00")) + hex("0900")));
+    EXPECT_EQ(terminal.prog(), 471);
+    EXPECT_EQ(cursor.position, (PixelPoint{355, 512}));
+    EXPECT_FALSE(terminal.shows(StatusMessage::GraphicsCursor) || terminal.session->flags.graphics_cursor);
+
+    Terminal plain{test_profile("3179")};
+    plain.host_sends(instructions(hex("0800")));
+    EXPECT_FALSE(plain.shows(StatusMessage::GraphicsCursor));
+}
+
+Bytes request(int entries, int position, int list_length, const Bytes& rest)
+{
+    const Bytes block = xy(0, entries) + xy(0, position) + Bytes(4) + word(list_length) + Bytes(4) + rest;
+    return wsf(hex("0F0F 00C000") + data_unit(word(static_cast<int>(block.size()) + 2) + block));
+}
+
+const Bytes input_entry = Bytes(20) + hex("2080");
+
+TEST(GraphicInput, IsArmedByAnInputEntryWithinTheBlock)
+{
+    const std::pair<Bytes, bool> cases[] = {
+        {request(1, 0, 0, input_entry), true},
+        {request(2, 0, 0, Bytes(22) + input_entry), true},
+        {request(1, 13, 0, Bytes(3) + input_entry), true},
+        {request(1, 0, 24, Bytes(24) + input_entry), true},
+        {request(1, 0, 0, Bytes(22) + input_entry), false},
+        {request(2, 0, 0, Bytes(20) + hex("2000") + Bytes(20) + hex("0080")), false},
+        {request(0xFFFF, 0xFFFF, 0, input_entry), false},
+        {request(1, 0, 0, Bytes(20) + hex("20")), false},
+        {wsf(hex("0F0F 00C000") + data_unit(hex("00"))), false},
+    };
+    for (const auto& [record, armed] : cases) {
+        for (std::size_t cut = 1; cut < record.size(); ++cut) {
+            GraphicsTerminal terminal;
+            terminal.host_sends_cut(record, cut);
+            ASSERT_EQ(terminal.graphics.input_armed, armed) << record << " cut at " << cut;
+            ASSERT_EQ(terminal.prog(), 0);
+        }
+    }
+}
+
+TEST(GraphicInput, TheNextReadAloneReportsTheCursor)
+{
+    Terminal terminal{test_profile("3179-G")};
+    terminal.host_sends(erase_write(restore_keyboard));
+    terminal.host_sends(instructions(hex("0800") + order(0x31, hex("C000") + xy(-5, 7))));
+    terminal.host_sends(request(1, 0, 0, input_entry));
+    terminal.host_sends(hex("F6"));
+    EXPECT_EQ(terminal.sent(), hex("88 0034 0F0F 00C000 4008 000000000000 0023 0023 0000001F01 FFFB 0007") +
+                                   hex("0000 0004 0004 0060") + Bytes(16) + hex("0000 8000 60 4040"));
+    terminal.host_sends(hex("F6"));
+    EXPECT_EQ(terminal.sent(), hex("60 4040"));
+}
+
+}  // namespace
