@@ -2,7 +2,7 @@
 // which the device would spend minutes.
 #pragma once
 
-#include "emulator/engine/display/dcb.h"
+#include "emulator/engine/display/pixel_rect.h"
 #include "emulator/engine/symbols/pixels.h"
 #include "emulator/graphics/figures.h"
 

@@ -1,9 +1,11 @@
 // The shapes of the predefined marker symbols.
 #pragma once
 
-#include "emulator/engine/display/dcb.h"
+#include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/codes.h"
 #include "emulator/graphics/geometry/points.h"
+
+#include <optional>
 
 /// A symbol has one of these. Rectangles leave out their right and bottom edges.
 struct MarkerShape {

@@ -1,0 +1,20 @@
+// Turns a display object's mix, colour, line type and line width into the state of a device context.
+#pragma once
+
+#include "common/handles.h"
+#include "emulator/graphics/figures.h"
+
+/// Sets the mix and the text colour, and gives the pen. The caller selects it, and sets the mix back afterwards.
+UniquePen gr_select_pen(HDC dc, const ObjectHead& head);
+
+/// Whether the background of markers and images lets what is there show.
+constexpr bool has_clear_background(const ObjectHead& head)
+{
+    return head.background_mix == Mix::Underpaint || head.background_mix == Mix::LeaveAlone;
+}
+
+/// Draws with the selected pen.
+void stroke_path(HDC dc, const PixelPath& path);
+
+/// Draws with the selected pen and brush, and closes the path.
+void fill_path(HDC dc, const PixelPath& path);
