@@ -70,5 +70,9 @@ bool write_local_file(LocalFile& file, ByteSpan bytes)
 
 bool close_local_file(LocalFile& file)
 {
-    return !file.stream || std::fclose(file.stream.release()) == 0;
+    if (!file.stream)
+        return true;
+    // Not every C library's fclose reports that its last write has failed.
+    const bool flushed = file.direction == Direction::Put || std::fflush(file.stream.get()) == 0;
+    return std::fclose(file.stream.release()) == 0 && flushed;
 }

@@ -172,6 +172,12 @@ def test_progress_shows_until_the_operator_aborts(operator):
     assert operator.local.read_bytes() == b"first second"
 
 
+def test_a_full_disk_is_reported_even_when_only_the_close_meets_it(operator):
+    operator.start(local_file=windows_path("/dev/full"))
+    operator.host.serve_get(b"small enough to wait in a buffer")
+    assert operator.status == "error closing file"
+
+
 def test_a_transfer_outlives_its_dialog(operator):
     operator.local.write_bytes(bytes(BLOCK_SIZE + 1))
     operator.start(direction="PUT")
