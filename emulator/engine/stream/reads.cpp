@@ -41,9 +41,8 @@ void add_differences(const lu* session, AttributePairs& list, Attributes before,
         list.add(AttributeType::Highlighting, highlighting_values[byte_of(now.highlighting)]);
     if (wanted.color && now.color != before.color)
         list.add(AttributeType::Color, color_value(now.color));
-    // The base set is named as in a write: the host can't use "not loaded" to get back to it.
     if (wanted.character_set && now.character_set != before.character_set)
-        list.add(AttributeType::CharacterSet, now.character_set == 0 ? 0 : lcid_of_rws(session, now.character_set));
+        list.add(AttributeType::CharacterSet, lcid_of_rws(session, now.character_set));
     if (wanted.transparency && now.transparency != before.transparency)
         list.add(AttributeType::Transparency, transparency_value(now.transparency));
 }

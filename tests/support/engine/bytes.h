@@ -18,6 +18,12 @@ struct Bytes : std::vector<std::uint8_t> {
 Bytes operator+(Bytes first, const Bytes& second);
 std::ostream& operator<<(std::ostream& out, const Bytes& bytes);
 
+/// Keeps GoogleTest from printing bytes as a list of characters.
+inline void PrintTo(const Bytes& bytes, std::ostream* out)
+{
+    *out << bytes;
+}
+
 /// From pairs of hexadecimal digits, with any blanks between them.
 Bytes hex(std::string_view digits);
 Bytes ebcdic(std::string_view text);
