@@ -1,4 +1,5 @@
 """A TN3270 host on loopback that does as a test tells it, one exchange at a time."""
+import contextlib
 import re
 import socket
 import struct
@@ -16,6 +17,12 @@ TERMINAL_TYPE_ANSWER = re.compile(rb"\xff\xfa\x18\x00[^\xff]*\xff\xf0")
 def framed(record):
     """A record as it travels."""
     return record.replace(IAC, IAC + IAC) + IAC + EOR
+
+
+def unused_port():
+    """A port on loopback at which nobody listens."""
+    with socket.create_server((Host.address, 0)) as probe:
+        return probe.getsockname()[1]
 
 
 class Connection:
@@ -88,11 +95,14 @@ class Connection:
 
     def wait_until_closed(self):
         """Reads, and drops, all up to the end of the connection."""
-        try:
-            while self.socket.recv(65536):
+        with contextlib.suppress(ConnectionResetError):
+            while self.is_open and self.socket.recv(65536):
                 pass
-        except ConnectionResetError:
-            pass
+
+    @property
+    def is_open(self):
+        """As far as this end is concerned."""
+        return self.socket.fileno() >= 0
 
     def close(self):
         self.socket.close()

@@ -24,3 +24,14 @@ def wait_until_equal(read, expected, timeout=DEADLINE):
     except TimeoutError:
         actual = read()
         assert actual == expected, f"{actual!r} != {expected!r}"
+
+
+def settled(read, interval=0.3):
+    """What read() gives once it has stopped changing."""
+
+    def unchanged():
+        earlier = read()
+        time.sleep(interval)
+        return [earlier] if read() == earlier else None
+
+    return wait_for(unchanged, "a value to settle")[0]
