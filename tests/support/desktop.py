@@ -194,6 +194,13 @@ class Desktop:
 
         return wait_for(boxes, "a message box")[0]
 
+    def dismiss_box(self):
+        """Waits for a message box and presses its OK. Gives its caption and text."""
+        box = self.message_box()
+        shown = box.title, box.message
+        box.answer()
+        return shown
+
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True, timeout=DEADLINE)
 
