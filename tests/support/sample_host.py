@@ -64,7 +64,7 @@ def frame(title):
     return (
         ds.erase_write()
         + label(0, 1, f"MARROWGATE SAMPLE HOST - {title}".center(78), ds.TURQUOISE, ds.REVERSE)
-        + label(KEYS_ROW, LABEL_COLUMN, f"Enter Send   {legend}", ds.BLUE)
+        + label(KEYS_ROW, LABEL_COLUMN, f"Enter Send   {legend}", ds.TURQUOISE)
     )
 
 
@@ -73,7 +73,7 @@ def input_row(form_input, text):
         label(form_input.row, LABEL_COLUMN, form_input.label, ds.GREEN)
         + field(form_input.start - 1, form_input.attribute | ds.MODIFIED, ds.YELLOW, ds.UNDERSCORE)
         + ebcdic(text)
-        + label(form_input.row, INPUT_COLUMN + form_input.width + 1, f" {form_input.hint}", ds.BLUE)
+        + label(form_input.row, INPUT_COLUMN + form_input.width + 1, f" {form_input.hint}", ds.PINK)
     )
 
 

@@ -1,5 +1,5 @@
-#include "emulator/shell/options.h"
 #include "emulator/shell/names.h"
+#include "emulator/shell/options.h"
 #include "tests/support/engine/recording_platform.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +107,9 @@ TEST(StartupOptions, NeedTheirValues)
 TEST(Names, ModelsHaveAliases)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"3178", "3178"},    {"3278", "3278-2"},   {"3278-5", "3278-5"},       {"3179g", "3179-G"},   {"3279", "3279-2"},
-        {"3192G", "3192-G"}, {"3192-g", "3192-G"}, {"3278-", "Invalid Model"}, {"", "Invalid Model"},
+        {"3178", "3178"},     {"3278", "3278-2"},         {"3278-5", "3278-5"},
+        {"3179g", "3179-G"},  {"3279", "3279-2"},         {"3192G", "3192-G"},
+        {"3192-g", "3192-G"}, {"3278-", "Invalid Model"}, {"", "Invalid Model"},
     };
     for (const auto& [given, canonical] : cases)
         EXPECT_STREQ(model_name(model_number(given)), canonical) << given;

@@ -1,22 +1,16 @@
 #include "emulator/engine/transfer/screen_print.h"
 #include "tests/core/emulator/forms.h"
+#include "tests/support/engine/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* full_disk = "/dev/full";
-
-std::string contents_of(const fs::path& path)
-{
-    std::ifstream file{path};
-    return {std::istreambuf_iterator<char>{file}, {}};
-}
 
 /// A printed 24 by 80 screen with only its first row in use.
 std::string page(std::string first_row)
@@ -32,16 +26,12 @@ class ScreenPrint : public testing::Test {
 protected:
     ScreenPrint()
     {
-        std::string name = fs::temp_directory_path() / "print-XXXXXX";
-        folder = mkdtemp(name.data());
         terminal.host_sends(form());
         platform.command_processor = [this](const std::string& line) {
             commands.push_back(line);
-            printed = contents_of(temporary_file);
+            printed = file_content(temporary_file);
         };
     }
-
-    ~ScreenPrint() override { fs::remove_all(folder); }
 
     void print_through_command(const std::string& directory, const char* file_name)
     {
@@ -62,7 +52,8 @@ protected:
 
     Terminal terminal{test_profile("3278-5")};
     prcb& settings = terminal.session->prcb;
-    fs::path folder;
+    ScratchFolder scratch;
+    fs::path folder = scratch.path();
     std::string temporary_file;
     std::vector<std::string> commands;
     std::string printed;
@@ -72,12 +63,12 @@ TEST_F(ScreenPrint, ReplacesTheFileAndLeavesSecretsOut)
 {
     settings.file = (folder / "screen.txt").string();
     terminal.press(Key::PrintScreen);
-    EXPECT_EQ(contents_of(settings.file.c_str()), page(" NAME"));
+    EXPECT_EQ(file_content(settings.file.c_str()), page(" NAME"));
 
     terminal.host_sends(erase_write(restore_keyboard) + ebcdic("end") + field(3, unprotected) + hex("C1 4A") +
                         field(1915, field_bit::nondisplay) + ebcdic("pass"));
     terminal.press(Key::PrintScreen);
-    EXPECT_EQ(contents_of(settings.file.c_str()), page("    A\x9B"));
+    EXPECT_EQ(file_content(settings.file.c_str()), page("    A\x9B"));
     EXPECT_TRUE(terminal.shows(StatusMessage::PrinterAssigned));
     EXPECT_FALSE(terminal.locked());
 }
@@ -150,7 +141,7 @@ TEST_F(ScreenPrint, AtTheHostsRequest)
     const Bytes request = erase_write(restore_keyboard | wcc_bit::start_print) + ebcdic("BILL");
     settings.file = (folder / "screen.txt").string();
     terminal.host_sends(request);
-    EXPECT_EQ(contents_of(settings.file.c_str()), page("BILL"));
+    EXPECT_EQ(file_content(settings.file.c_str()), page("BILL"));
     EXPECT_FALSE(terminal.locked());
 
     settings.file = full_disk;

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "emulator/engine/transfer/actions.h"
+#include "tests/support/engine/scratch_folder.h"
 #include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace ind_file {
 
@@ -66,27 +64,13 @@ inline Bytes refusal(std::string_view type, std::string_view code)
     return hex("88 00 09 D0") + hex(type) + hex("08 69 04") + hex(code) + hex("00");
 }
 
-inline void write_file(const std::string& path, std::string_view content)
-{
-    std::ofstream{path, std::ios::binary} << content;
-}
-
-inline std::string file_content(const std::string& path)
-{
-    std::ifstream file{path, std::ios::binary};
-    return {std::istreambuf_iterator<char>{file}, {}};
-}
-
 class TransferRig : public testing::Test {
 protected:
     TransferRig()
     {
-        EXPECT_NE(mkdtemp(folder.data()), nullptr);
         choices.local_file = folder + "/local";
         choices.dataset = "USER.DATA";
     }
-
-    ~TransferRig() override { std::filesystem::remove_all(folder); }
 
     void unlock() { terminal.host_sends(plain_write(restore_keyboard)); }
 
@@ -116,7 +100,8 @@ protected:
     const std::string& status() const { return platform.transfer_status; }
 
     Terminal terminal;
-    std::string folder = testing::TempDir() + "transfer-XXXXXX";
+    ScratchFolder scratch;
+    const std::string& folder = scratch.path();
     TransferChoices choices;
 };
 

@@ -11,7 +11,8 @@ from support.tn3270_host import DO, DONT, ECHO, IAC, WILL, WONT, framed
 from support.tshark import decode_last
 from support.waiting import settled, wait_for
 
-SUMMARY, USABLE_AREA, CHARACTER_SETS, COLOR, REPLY_MODES, IMPLICIT_PARTITION = 0x80, 0x81, 0x85, 0x86, 0x88, 0xA6
+QUERY_REPLY = 0x81
+USABLE_AREA, REPLY_MODES, IMPLICIT_PARTITION, PORT = 0x81, 0x88, 0xA6, 0xB3
 BASE_REPLIES = list(bytes.fromhex("80 81 85 86 87 88 A6 95"))
 GRAPHICS_REPLIES = list(bytes.fromhex("80 81 85 86 87 88 96 A6 A8 B0 B1 B2 B3 B3 B3 B4 B6 95"))
 
@@ -19,7 +20,7 @@ GRAPHICS_REPLIES = list(bytes.fromhex("80 81 85 86 87 88 96 A6 A8 B0 B1 B2 B3 B3
 FORM = (
     ds.erase_write()
     + field(0, ds.MODIFIED, ds.RED) + ebcdic("A") + ds.set_attribute(ds.COLOR, ds.BLUE) + ebcdic("B")
-    + field(3, ds.PROTECTED)
+    + ds.set_attribute(ds.COLOR, 0) + field(3, ds.PROTECTED)
     + ds.cursor_at(2)
 )
 NULLS_AFTER_FORM = bytes(24 * 80 - 4)
@@ -106,19 +107,20 @@ def test_tshark_decodes_the_reads(quelby):
 
 
 def test_tshark_decodes_the_query_replies(quelby):
-    """Three shortcomings of its decoder are stepped around here."""
     host = quelby.connect(charset="danish").host
-    # It knows only a few terminal types.
-    negotiation = [(sender, wire.replace(b"IBM-3279-3", b"IBM-3279-2")) for sender, wire in host.transcript]
-    answer = host.ask(ds.QUERY_ALL)
-    assert [code for code, _ in ds.query_replies(answer)] == GRAPHICS_REPLIES
+    replies = ds.query_replies(host.ask(ds.QUERY_ALL))
+    assert [code for code, _ in replies] == GRAPHICS_REPLIES
 
-    # It takes a doubled 0xFF for two bytes, and it looks beyond the last reply for optional parameters.
-    last = ds.structured_field(bytes([0x81, REPLY_MODES, ds.FIELD_MODE]))
-    decoded = decode_last(negotiation + [(False, framed(answer.replace(b"\xff", b"\xfe") + last))])
+    # Its decoder knows only a few terminal types, can't step over a Port reply, looks beyond the last reply for
+    # optional parameters, and takes a doubled 0xFF for two bytes.
+    negotiation = [(sender, wire.replace(b"IBM-3279-3", b"IBM-3279-2")) for sender, wire in host.transcript]
+    replies = [reply for reply in replies if reply[0] != PORT] + [(REPLY_MODES, bytes([ds.FIELD_MODE]))]
+    fields = b"".join(ds.structured_field(bytes([QUERY_REPLY, code]) + body) for code, body in replies)
+    record = bytes([ds.STRUCTURED_FIELD_AID]) + fields.replace(b"\xff", b"\xfe")
+    decoded = decode_last(negotiation + [(False, framed(record))])
 
     assert decoded.objections == []
-    assert decoded.numbers("tn3270.sf_id") == [0x8100 + code for code in GRAPHICS_REPLIES + [REPLY_MODES]]
+    assert decoded.numbers("tn3270.sf_id") == [QUERY_REPLY << 8 | code for code, _ in replies]
     assert decoded.numbers("tn3270.ua_width_cells_pels") + decoded.numbers("tn3270.ua_height_cells_pels") == [80, 24]
     assert decoded.numbers("tn3270.ccsgid")[0] == 281 << 16 | 277
     assert decoded.numbers("tn3270.c_ci") == [ds.GREEN, *range(ds.BLUE, ds.WHITE + 1)]
@@ -128,19 +130,20 @@ def test_a_bad_record_shows_its_number_until_a_good_one_comes(session):
     def status_line():
         return session.window.children()[0].screenshot().tobytes()
 
-    def wait_for_new_status():
-        seen.append(wait_for(lambda: (now := settled(status_line)) not in seen and now, "another status line"))
-
+    blank = settled(status_line)
     session.host.show(FORM)
-    good_read = session.host.ask(ds.READ_MODIFIED)
-    session.host.send(ds.write())
-    seen = [settled(status_line)]
+    wait_for(lambda: status_line() != blank, "the cursor's new place")
+    ready = settled(status_line)
+    seen = {ready}
 
     for bad in (b"\x00", ds.write() + ds.at(4000), ds.READ_MODIFIED + b"\x40", ds.wsf(b"\x01\x00\x02")):
-        session.host.send(bad)
-        wait_for_new_status()
-        session.host.send(FORM)
-        assert session.host.ask(ds.READ_MODIFIED) == good_read
+        session.host.show(bad)
+        wait_for(lambda: status_line() not in seen, "a number that has not been shown yet")
+        seen.add(settled(status_line))
+        session.host.show(FORM)
+        wait_for(lambda: status_line() == ready, "the number to go")
+
+    assert ds.parse_modified_read(session.host.ask(ds.READ_MODIFIED)).fields == {1: "AB"}
 
 
 def test_a_record_may_arrive_byte_by_byte(quelby):
@@ -197,6 +200,5 @@ def test_hercules_shows_its_logo(quelby, tmp_path):
         program = quelby.start("-telnetport", port)
         window = quelby.desktop.window(class_name=TERMINAL_CLASS)
         wait_for(lambda: {white, blue} <= colors_of_text(), "the logo's plain and intensified fields")
-        window.screenshot().save("/tmp/shell-hercules.png")
         window.command(MENU_EXIT)
         assert program.wait() == EXIT_NORMAL

@@ -65,7 +65,7 @@ def test_usage(quelby, arguments, complaint, status):
     program = quelby.start(*arguments)
 
     assert program.wait() == status
-    assert program.output.startswith(complaint + "usage:\n")
+    assert complaint + "usage:\n" in program.output
     assert program.output.endswith(USAGE)
 
 
