@@ -55,6 +55,9 @@ VirtualKey shifted_keypad_digit(const key_event& event)
 
 void route_ctrl_key(lu* session, const key_event& event)
 {
+    // After a press of Scroll Lock, Wine makes up a second one to switch the lock off again.
+    if (session->vkey == ScrollLock && !is_key_toggled(ScrollLock))
+        return;
     if (const VirtualKey digit = shifted_keypad_digit(event); digit != None) {
         session->vkey = digit;
         return key_attribute_select(session);
@@ -68,7 +71,7 @@ void route_key_down(lu* session, const key_event& event)
 {
     const VirtualKey key = session->vkey = key_of(event);
     if (key == PrintScreen)
-        return;
+        return;  // See route_key_up.
     if (function_key_number(key) != 0)
         key_function(session);  // Never held back, even while input is inhibited.
     else if (ctrl_held())
@@ -84,15 +87,21 @@ void route_key_up(lu* session, const key_event& event)
         pass_on(session, event);
 }
 
-/// Whether a character is only the echo of a Ctrl combination that has been handled as a key.
-bool is_echo(const lu* session, const key_event& event)
+/// Whether a character only repeats the Ctrl combination just handled: Ctrl+I gives a Tab, and under Wine the keypad
+/// and Backspace give their characters even with Ctrl.
+bool is_echo(const lu* session)
 {
-    if (!is_text(event))
-        return key_of(event) == Tab && ctrl_held();  // Ctrl+I
+    const VirtualKey key = key_of(session->key);
+    return ctrl_held() && session->key.message == input_message::key_down &&
+           (key == I || key == Backspace || (key >= Keypad0 && key <= Divide));
+}
 
+/// Such a character enters nothing, so it must not be refused as input in the wrong place either.
+bool is_unmapped_control(const lu* session, const key_event& event)
+{
     const std::uint8_t character = character_of(event);
-    const bool is_control = character < ' ' || character == delete_character;
-    return is_control && session->kbcb.key_table[character] == display_code::null;
+    return is_text(event) && (character < ' ' || character == delete_character) &&
+           session->kbcb.key_table[character] == display_code::null;
 }
 
 }  // namespace
@@ -107,7 +116,7 @@ bool route_input(lu* session, const key_event& event)
         route_key_up(session, event);
         return true;
     case input_message::character:
-        if (!is_echo(session, event))
+        if (!is_echo(session) && !is_unmapped_control(session, event))
             pass_on(session, event);
         return true;
     case input_message::system_key_down:
