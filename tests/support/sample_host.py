@@ -1,9 +1,11 @@
 """The host that scripts/run shows Quelby with: a form that it answers, and further pages on the PF keys."""
 import contextlib
+import struct
 import threading
 from dataclasses import dataclass
 
 from support import datastream as ds
+from support import host_graphics, sample_chart
 from support.datastream import AUTOSKIP, PF, cell, ebcdic, field
 from support.profiles import SYSTEM_PROFILES, profile
 from support.tn3270_host import Connection, Host
@@ -12,6 +14,7 @@ TELNET_PORT = 23
 LEAVE_KEY = 3
 ANSWER_ROW, KEYS_ROW = 16, 22
 LABEL_COLUMN, INPUT_COLUMN = 4, 24
+SUMMARY_REPLY, IMPLICIT_PARTITION_REPLY, SEGMENT_REPLY = 0x80, 0xA6, 0xB0
 
 
 @dataclass(frozen=True)
@@ -109,10 +112,39 @@ def colors_page(visit):
     visit.connection.send(frame("COLOURS") + b"".join(samples))
 
 
+def graphics_area(connection):
+    """Its width and height in pixels, which are those of the alternate screen. None for a terminal without one."""
+    replies = dict(ds.query_replies(connection.ask(ds.QUERY)))
+    if SEGMENT_REPLY not in replies[SUMMARY_REPLY]:
+        return None
+    columns, rows, cell_width, cell_height = struct.unpack(">9xHH7xHH", replies[IMPLICIT_PARTITION_REPLY])
+    return columns * cell_width, rows * cell_height
+
+
+def chart_page(visit):
+    connection = visit.connection
+    size = graphics_area(connection)
+    if not size:
+        connection.send(frame("CHART") + label(3, LABEL_COLUMN, "The chart needs a 3179-G or 3192-G.", ds.RED))
+        return
+    connection.send(ds.wsf(*sample_chart.symbol_loads()))
+    connection.send(
+        frame("CHART")
+        + label(KEYS_ROW - 2, LABEL_COLUMN, "Crates of marrows sold", ds.WHITE)
+        + field(cell(KEYS_ROW - 2, 28), AUTOSKIP, ds.YELLOW, character_set=sample_chart.CELL_SET)
+        + bytes([host_graphics.FIRST_SYMBOL] * 3)
+        + field(cell(KEYS_ROW - 2, 32), AUTOSKIP)
+    )
+    # Structured fields lock the keyboard, so a write has to come last.
+    connection.send(ds.wsf(*sample_chart.Chart(*size).segments()))
+    connection.send(ds.write())
+
+
 # By PF key: the name in the legend, and the function that sends the page.
 PAGES = {
     1: ("Form", form_page),
     2: ("Colours", colors_page),
+    4: ("Chart", chart_page),
 }
 
 
