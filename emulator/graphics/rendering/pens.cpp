@@ -20,19 +20,28 @@ constexpr std::array<DashPattern, 6> dashes{{
     {6, {16, 6, 4, 4, 4, 6}},
 }};
 
-int raster_operation(Mix mix)
+/// A mix as a device context holds it, and as PatBlt takes it.
+struct RasterOperation {
+    int binary;
+    DWORD ternary;
+};
+
+RasterOperation raster_operation(Mix mix)
 {
+    constexpr DWORD brush_or_target = 0x00FA0089;
+    constexpr DWORD brush_and_not_target = 0x00500325;
+    constexpr DWORD target_only = 0x00AA0029;
     switch (mix) {
     case Mix::Or:
-        return R2_MERGEPEN;
+        return {R2_MERGEPEN, brush_or_target};
     case Mix::Underpaint:
-        return R2_MASKPENNOT;
+        return {R2_MASKPENNOT, brush_and_not_target};
     case Mix::Xor:
-        return R2_XORPEN;
+        return {R2_XORPEN, PATINVERT};
     case Mix::LeaveAlone:
-        return R2_NOP;
+        return {R2_NOP, target_only};
     default:
-        return R2_COPYPEN;
+        return {R2_COPYPEN, PATCOPY};
     }
 }
 
@@ -50,7 +59,7 @@ std::vector<POINT> win32_points(const PixelPath& path)
 UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
 {
     const LOGBRUSH brush{BS_SOLID, colormap[head.color], 0};
-    SetROP2(dc, raster_operation(head.mix));
+    SetROP2(dc, raster_operation(head.mix).binary);
     SetTextColor(dc, brush.lbColor);
 
     const DWORD width = std::max<DWORD>(head.line_width, 1);
@@ -71,4 +80,9 @@ void stroke_path(HDC dc, const PixelPath& path)
 void fill_path(HDC dc, const PixelPath& path)
 {
     Polygon(dc, win32_points(path).data(), static_cast<int>(path.size()));
+}
+
+void mix_rect(HDC dc, const PixelRect& rect, Mix mix)
+{
+    PatBlt(dc, rect.left, rect.top, rect.width(), rect.height(), raster_operation(mix).ternary);
 }

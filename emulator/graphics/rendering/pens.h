@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/handles.h"
+#include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
 /// Sets the mix and the text colour, and gives the pen. The caller selects it, and sets the mix back afterwards.
@@ -18,3 +19,6 @@ void stroke_path(HDC dc, const PixelPath& path);
 
 /// Draws with the selected pen and brush, and closes the path.
 void fill_path(HDC dc, const PixelPath& path);
+
+/// Combines the selected brush with what is there.
+void mix_rect(HDC dc, const PixelRect& rect, Mix mix);

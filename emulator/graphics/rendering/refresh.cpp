@@ -5,6 +5,7 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
@@ -16,6 +17,11 @@ namespace {
 
 /// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
 constexpr int clipping_margin = 256;
+
+PixelRect whole_bitmap(const lu* session)
+{
+    return {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height};
+}
 
 void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
@@ -41,7 +47,7 @@ void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
 /// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
 void draw_image(lu* session, const ObjectHead& head, const ImageFigure& image)
 {
-    const auto seen = visible_image(image, {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height});
+    const auto seen = visible_image(image, whole_bitmap(session));
     if (!seen)
         return;
     blit_bitmap(session_dc(session), CreateBitmapFromData(session, seen->pixels).get(), seen->position.x,
@@ -50,7 +56,7 @@ void draw_image(lu* session, const ObjectHead& head, const ImageFigure& image)
 }
 
 /// A pattern's black pixels take the text colour, which is the object's, and its white ones the background.
-void draw_area(const lu* session, const AreaFigure& area)
+void draw_area(const lu* session, const ObjectHead& head, const AreaFigure& area)
 {
     const HBITMAP pattern = area.pattern ? session->grcb.patterns[*area.pattern].get() : nullptr;
     const UniqueBrush brush{pattern ? CreatePatternBrush(pattern) : nullptr};
@@ -60,9 +66,9 @@ void draw_area(const lu* session, const AreaFigure& area)
         diagnostic("%s: invalid area object: 0x%.2x\n", " draw_area", type);
 
     const HDC dc = session_dc(session);
-    const SelectedObject no_outline{dc, GetStockObject(NULL_PEN)};
     const SelectedObject selected_brush{dc, brush.get()};
-    fill_path(dc, area.outline);
+    for (const PixelRect& piece : area_pieces(area.outline, whole_bitmap(session)))
+        mix_rect(dc, piece, head.mix);
 }
 
 void draw_symbol_string(lu* session, const StringFigure& text)
@@ -106,7 +112,7 @@ struct Renderer {
     void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
     void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
     void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers); }
-    void operator()(const AreaFigure& area) const { draw_area(session, area); }
+    void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
 };
 
 }  // namespace

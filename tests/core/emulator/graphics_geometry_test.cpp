@@ -1,3 +1,4 @@
+#include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
@@ -75,6 +76,22 @@ TEST(Clipping, AnImageTakesOnlyThePixelsThatShow)
     EXPECT_EQ(seen->pixels.bits, hex("00000000 FFF00000 A0000000"));
     EXPECT_FALSE(visible_image({{12, 0}, 8, 8}, {0, 0, 12, 3}));
     EXPECT_FALSE(visible_image({{0, 0}, 0, 8}, {0, 0, 12, 3}));
+}
+
+TEST(AreaFill, TheInsideIsFoundByTheEvenOddRuleWithinTheBox)
+{
+    const std::pair<PixelPath, std::vector<PixelRect>> cases[] = {
+        {{{1, 1}, {9, 1}, {9, 5}, {1, 5}, {1, 1}}, {{1, 1, 9, 5}}},
+        {{{3, 0}, {6, 3}, {1, 3}}, {{3, 1, 4, 2}, {2, 2, 5, 3}}},
+        {{{-65536, -65536}, {65536, -65536}, {65536, 65536}, {-65536, 65536}}, {{0, 0, 10, 10}}},
+        {{{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}},
+         {{0, 0, 6, 2}, {0, 2, 2, 4}, {4, 2, 6, 4}, {0, 4, 6, 6}}},
+        {{{11, 0}, {20, 0}, {20, 9}}, {}},
+        {{{1, 1}, {8, 5}}, {}},
+        {{}, {}},
+    };
+    for (const auto& [corners, pieces] : cases)
+        EXPECT_EQ(area_pieces(corners, {0, 0, 10, 10}), pieces) << corners.size() << " corners";
 }
 
 TEST(TextPlacement, AngleAndShearMoveTheStringsBox)
