@@ -116,7 +116,8 @@ class Chart:
 
     def key(self):
         marker_samples = (
-            gr.attributes(marker=symbol) + gr.markers(self.at(KEY_LEFT + 2 * symbol - 1, -24)) for symbol in range(1, 11)
+            gr.attributes(marker=symbol) + gr.markers(self.at(KEY_LEFT + 2 * symbol - 1, -24))
+            for symbol in range(1, 11)
         )
         return (
             gr.attributes(color=gr.YELLOW) + gr.ellipse(self.at(KEY_LEFT + 6, 30), 24, 24) + b"".join(marker_samples)
