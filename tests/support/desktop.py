@@ -1,4 +1,5 @@
 """A Windows desktop to run the programs on: a Wine prefix under build/, an X server, and the test driver."""
+import functools
 import json
 import os
 import shutil
@@ -20,6 +21,18 @@ SCREEN = "1600x1200x24"
 # Debian's Wine does not find this font by itself, and without it draws a letter on each caption button.
 FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
 PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
+
+
+@functools.cache
+def wine_command():
+    """Without address randomisation, where the system allows that.
+
+    Debian's Wine has no preloader to reserve the fixed addresses of Windows. A heap placed at random lands on one of
+    them once in some thousand starts, and that process dies before it has begun.
+    """
+    fixed_addresses = ["setarch", "--addr-no-randomize"]
+    allowed = subprocess.run([*fixed_addresses, "true"], stderr=subprocess.DEVNULL, check=False).returncode == 0
+    return [*fixed_addresses, "wine"] if allowed else ["wine"]
 
 
 def windows_path(path):
@@ -114,7 +127,7 @@ class Desktop:
             shutil.copy(FRAME_SYMBOL_FONT, self.prefix / "drive_c" / "windows" / "Fonts")
             ready.touch()
         self._driver = subprocess.Popen(
-            ["wine", BUILD / "win64" / "support" / "driver.exe"],
+            [*wine_command(), BUILD / "win64" / "support" / "driver.exe"],
             env=self.environment,
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
@@ -144,7 +157,7 @@ class Desktop:
         """Starts a deliverable by its file name, a program of Windows by its name, or any other by its path."""
         if (DIST / program).exists():
             program = DIST / program
-        command = ["wine", str(program), *map(str, arguments)]
+        command = [*wine_command(), str(program), *map(str, arguments)]
         self._programs.append(Program(command, {**self.environment, **(environment or {})}, cwd))
         return self._programs[-1]
 
