@@ -207,6 +207,8 @@
 #define IDS_SNA_CONNECT_FAILED 35
 #define IDS_TELNET_CONNECT_FAILED 36
 #define IDS_MAPPING_FILE_FAILED 37
+#define IDS_SAVE_FAILED 38
+#define IDS_DELETE_FAILED 39
 
 // Status line symbols, named as in an slSymbols file.
 #define IDB_3274_READY "r3274"

@@ -25,18 +25,6 @@ std::string caption()
     return text.empty() ? fallback_caption : text;
 }
 
-/// Without the line end, which would break the sentence that it is put into.
-std::string system_text(DWORD system_code)
-{
-    if (system_code == 0)
-        return {};
-    SetLastError(system_code);
-    const UniqueLocal<char> found = FormatLastErrorAllocA(LANG_USER_DEFAULT, FORMAT_MESSAGE_IGNORE_INSERTS);
-    std::string text = found ? found.get() : "";
-    text.erase(text.find_last_not_of("\r\n") + 1);
-    return text;
-}
-
 std::string message(DWORD system_code, UINT string_id)
 {
     const std::string reason = system_text(system_code);
@@ -62,6 +50,17 @@ std::string resource_string(UINT id)
 std::string program_string(UINT id)
 {
     return load_string(GetModuleHandleA(nullptr), id);
+}
+
+std::string system_text(DWORD system_code)
+{
+    if (system_code == 0)
+        return {};
+    SetLastError(system_code);
+    const UniqueLocal<char> found = FormatLastErrorAllocA(LANG_USER_DEFAULT, FORMAT_MESSAGE_IGNORE_INSERTS);
+    std::string text = found ? found.get() : "";
+    text.erase(text.find_last_not_of("\r\n") + 1);
+    return text;
 }
 
 void error_box(DWORD system_code, UINT string_id, bool fatal)

@@ -11,6 +11,9 @@ std::string resource_string(UINT id);
 /// The same for the few strings of the program's own file.
 std::string program_string(UINT id);
 
+/// What Windows says of an error code, without the line end, which would break the sentence that it is put into.
+std::string system_text(DWORD system_code);
+
 /// `system_code` is a Windows error code, or 0. A fatal error ends the program.
 void error_box(DWORD system_code, UINT string_id, bool fatal);
 

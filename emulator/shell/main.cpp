@@ -7,6 +7,7 @@
 #include "emulator/shell/application.h"
 #include "emulator/shell/dialogs/dialogs.h"
 #include "emulator/shell/error_box.h"
+#include "emulator/shell/first_run.h"
 #include "emulator/shell/main_loop.h"
 #include "emulator/shell/map_listings.h"
 #include "emulator/shell/open_session.h"

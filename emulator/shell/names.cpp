@@ -45,6 +45,16 @@ const char* model_name(int number)
     return "Invalid Model";
 }
 
+std::vector<std::string> offered_model_names()
+{
+    std::vector<std::string> names;
+    for (const ModelTraits& traits : models) {
+        if (traits.model != Model::Ibm3178)
+            names.emplace_back(traits.name);
+    }
+    return names;
+}
+
 int charset_number(std::string_view name)
 {
     const std::string wanted = lower_case(name);

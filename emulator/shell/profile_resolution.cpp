@@ -5,6 +5,7 @@
 #include "emulator/resources/resource_ids.h"
 #include "emulator/shell/application.h"
 #include "emulator/shell/dialogs/dialogs.h"
+#include "emulator/shell/dialogs/settings_dialogs.h"
 #include "emulator/shell/error_box.h"
 #include "emulator/shell/names.h"
 #include "emulator/shell/profile_record.h"
@@ -70,27 +71,24 @@ bool read_listed_profile(const std::string& name, profile& record)
 
 void run_appearance_dialogs(lu* session)
 {
-    if (std::exchange(opts.color_dialog, false) && run_color_dialog(session))
+    if (std::exchange(opts.color_dialog, false) && run_color_dialog(session->hwnd, session))
         session->profile.colors = session->work_profile.colors;
-    if (std::exchange(opts.font_dialog, false) && run_font_dialog(session))
+    if (std::exchange(opts.font_dialog, false) && run_font_dialog(session->hwnd, session))
         session->profile.fonts = session->work_profile.fonts;
 }
 
-/// While the option is set, the dialog edits this session and opens no others.
 void run_first_new_dialog(lu* session)
 {
-    session->work_profile = session->profile;
-    if (!run_new_dialog(session))
+    if (!edit_work_profile(session))
         exit_program(ExitFatal);
     session->profile = session->work_profile;
-    opts.new_dialog = false;
 }
 
 /// False when the user gives up.
 bool ask_for_host(lu* session)
 {
     stop_box(resource_string(IDS_DEFINE_CURRENT_COMM));
-    while (run_comm_dialog(session)) {
+    while (run_comm_dialog(session->hwnd, session)) {
         if (!session->work_profile.comm.telnet_host.empty()) {
             session->profile.comm = session->work_profile.comm;
             return true;
@@ -106,7 +104,7 @@ bool build_from_options(lu* session, std::string& name)
     session->profile = profile_from_options(opts, session->def_profile, sys_profile);
     session->work_profile = session->profile;
     run_appearance_dialogs(session);
-    if (opts.new_dialog) {
+    if (std::exchange(opts.new_dialog, false)) {
         run_first_new_dialog(session);
         if (!profile_names.front().empty())
             name = take_profile_name();

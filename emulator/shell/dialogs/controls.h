@@ -1,7 +1,9 @@
-// What every dialog does with its controls: texts, drop-down lists and the Help button.
+// What every dialog does with its controls: texts, numbers, check boxes, drop-down lists and the Help button.
 #pragma once
 
+#include "emulator/engine/types.h"
 #include "emulator/shell/application.h"
+#include "emulator/shell/dialogs/help_contexts.h"
 
 #include <string>
 
@@ -24,6 +26,46 @@ inline void limit_control_text(HWND dialog, int id, std::size_t limit)
     SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, limit, 0);
 }
 
+/// Shows a text in an edit field that takes no more than fits back.
+template <std::size_t Size>
+void show_text_field(HWND dialog, int id, const FixedText<Size>& text)
+{
+    limit_control_text(dialog, id, Size - 1);
+    set_control_text(dialog, id, text.view());
+}
+
+inline void set_read_only(HWND dialog, int id, bool read_only)
+{
+    SendDlgItemMessageA(dialog, id, EM_SETREADONLY, read_only, 0);
+}
+
+/// 0 when the text is no number.
+inline int control_number(HWND dialog, int id)
+{
+    return static_cast<int>(GetDlgItemInt(dialog, id, nullptr, TRUE));
+}
+
+inline void set_control_number(HWND dialog, int id, int number)
+{
+    SetDlgItemInt(dialog, id, number, TRUE);
+}
+
+inline bool is_checked(HWND dialog, int id)
+{
+    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
+inline void set_checked(HWND dialog, int id, bool checked)
+{
+    CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+/// CB_ERR selects none.
+inline void select_combo_entry(HWND dialog, int id, int index)
+{
+    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, index, 0);
+}
+
 inline void add_combo_entry(HWND dialog, int id, const char* entry)
 {
     SendDlgItemMessageA(dialog, id, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry));
@@ -35,7 +77,7 @@ void fill_combo(HWND dialog, int id, const Entries& entries, int selection)
 {
     for (const char* entry : entries)
         add_combo_entry(dialog, id, entry);
-    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, selection, 0);
+    select_combo_entry(dialog, id, selection);
 }
 
 /// The index of the selected entry, or CB_ERR.
@@ -44,8 +86,14 @@ inline int combo_selection(HWND dialog, int id)
     return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
 }
 
-/// Opens a topic of the help file. False when the help viewer can't be started.
-inline bool show_help_context(HWND dialog, DWORD context)
+inline void show_help_context(HWND dialog, HelpContext context)
 {
-    return WinHelpA(dialog, help_path.c_str(), HELP_CONTEXT, context) != FALSE;
+    const UINT command = context == HelpContext::Contents ? HELP_CONTENTS : HELP_CONTEXT;
+    WinHelpA(dialog, help_path.c_str(), command, static_cast<DWORD>(context));
+}
+
+/// A box with the error icon, which holds up the dialog until it is answered.
+inline void dialog_error_box(HWND dialog, const std::string& text)
+{
+    MessageBoxA(dialog, text.c_str(), nullptr, MB_OK | MB_ICONERROR);
 }

@@ -1,17 +1,13 @@
-// Opens the emulator's dialogs. The modal ones that give a result give true for OK.
+// The modal dialogs that a session's menu opens.
 #pragma once
 
 #include "emulator/engine/types.h"
 
-bool run_new_dialog(lu* session);
+/// Lets the operator edit a copy of the session's settings, and on OK opens further sessions with them.
+void run_new_dialog(lu* session);
 
-// These edit the session's `work_profile`; without a session, `sys_profile`.
-bool run_color_dialog(lu* session);
-bool run_font_dialog(lu* session);
-bool run_comm_dialog(lu* session);
-
-/// Fills `sys_profile` on the machine's first run, asking for the host and the fonts. False when the user gives up.
-bool create_default_sys();
+/// The same dialog for a session that is still being built: it only edits the `work_profile`. True for OK.
+bool edit_work_profile(lu* session);
 
 void run_print_dialog(lu* session);
 void run_about_dialog(lu* session);

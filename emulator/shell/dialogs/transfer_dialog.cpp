@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr DWORD transfer_help_context = 23;
-
 constexpr std::size_t name_limit = 255;
 constexpr std::size_t password_limit = 31;
 constexpr std::size_t number_limit = 15;
@@ -72,11 +70,6 @@ TransferChoices read_choices(HWND dialog)
     return choices;
 }
 
-void ft_error_box(HWND dialog, const std::string& text)
-{
-    MessageBoxA(dialog, text.c_str(), nullptr, MB_OK | MB_ICONERROR);
-}
-
 /// The list also notifies us when the focus passes through it, which must not undo a map name that has been typed.
 void follow_direction(lu* session, HWND dialog)
 {
@@ -103,7 +96,7 @@ void on_command(HWND dialog, int id)
     switch (id) {
     case IDOK:
         if (const auto error = ft_start_transfer(session, read_choices(dialog)))
-            ft_error_box(dialog, *error);
+            dialog_error_box(dialog, *error);
         break;
     case IDCANCEL:
         ft_dialog_cancel(session);
@@ -117,7 +110,7 @@ void on_command(HWND dialog, int id)
         follow_direction(session, dialog);
         break;
     case IDC_HELP_BUTTON:
-        show_help_context(dialog, transfer_help_context);
+        show_help_context(dialog, HelpContext::Transfer);
         break;
     }
 }
