@@ -107,5 +107,5 @@ std::string system_temporary_directory();
 /// Creates an empty file of a new name and gives its path, which is empty on failure.
 std::string create_temporary_file(const std::string& directory, const char* prefix);
 
-/// Runs a line through the command processor, and waits for its end.
-void run_command(const std::string& line);
+/// Runs a line through the command processor, and waits for its end. False when the processor can't be started.
+bool run_command(const std::string& line);

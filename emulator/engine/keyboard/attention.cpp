@@ -30,7 +30,7 @@ Aid aid_of_key(VirtualKey key)
     case VirtualKey::Digit0:
     case VirtualKey::Keypad0:
         return Aid::Clear;
-    case VirtualKey::NumLock:
+    case VirtualKey::NumLock:  // No binding leads here, so PA1 is never sent.
         return Aid::Pa1;
     case VirtualKey::Divide:
         return Aid::Pa2;

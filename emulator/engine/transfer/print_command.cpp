@@ -1,7 +1,6 @@
 // What printing through a command needs of Windows: a temporary file and the command processor.
+#include "common/handles.h"
 #include "emulator/engine/platform.h"
-
-#include <windows.h>
 
 #include <cstdlib>
 
@@ -18,8 +17,23 @@ std::string create_temporary_file(const std::string& directory, const char* pref
     return GetTempFileNameA(directory.c_str(), prefix, 0, path) != 0 ? path : "";
 }
 
-void run_command(const std::string& line)
+bool run_command(const std::string& line)
 {
+    const char* processor = std::getenv("COMSPEC");
     // The command processor strips the outermost quotes, which would otherwise be those of two different names.
-    std::system(('"' + line + '"').c_str());
+    std::string arguments = "cmd /c \"" + line + '"';
+
+    // A console in the foreground would take the keys that the operator types next.
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWMINNOACTIVE;
+
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(processor, arguments.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return false;
+    const UniqueHandle process{started.hProcess};
+    const UniqueHandle thread{started.hThread};
+    WaitForSingleObject(process.get(), INFINITE);
+    return true;
 }

@@ -81,11 +81,10 @@ bool print_through_command(lu* session)
     if (path.empty())
         return false;
 
-    const bool written = write_print_file(session, path.c_str(), text_for_command(session));
-    if (written)
-        run_command(std::string{session->prcb.command.view()} + ' ' + quoted_if_needed(path));
+    const bool printed = write_print_file(session, path.c_str(), text_for_command(session)) &&
+                         run_command(std::string{session->prcb.command.view()} + ' ' + quoted_if_needed(path));
     std::remove(path.c_str());
-    return written;
+    return printed;
 }
 
 void show_failure(lu* session)

@@ -136,6 +136,13 @@ TEST_F(ScreenPrint, RunsNoCommandWithoutACompleteFile)
     EXPECT_TRUE(commands.empty());
 }
 
+TEST_F(ScreenPrint, ReportsACommandProcessorThatCannotBeStarted)
+{
+    print_through_command("\\TEMP", "qrv1.tmp");
+    platform.command_processor = nullptr;
+    expect_failure_that_one_reset_ends();
+}
+
 TEST_F(ScreenPrint, AtTheHostsRequest)
 {
     const Bytes request = erase_write(restore_keyboard | wcc_bit::start_print) + ebcdic("BILL");

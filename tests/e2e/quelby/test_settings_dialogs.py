@@ -11,7 +11,6 @@ from support.windows import IDCANCEL, IDOK
 IDRETRY = 4
 WINDOW_X, WINDOW_TITLE, WINDOW_Y = 504, 505, 506
 CHARSET, BELL, CHARMAP, EIMAP, PRINTERMAP = 309, 306, 213, 208, 206
-TO_FILE, TO_COMMAND, PRINT_COMMAND, PRINT_FILE = 701, 702, 706, 707
 
 MAP_FIELDS = {213: "charmap", 202: "ftgetmap", 203: "ftputmap", 204: "keyboard", 208: "eimap", 205: "iemap",
               206: "printermap"}
@@ -177,22 +176,22 @@ def test_print_writes_the_screen_and_remembers_where(session, tmp_path):
     file = tmp_path / "screen.txt"
     for answer in (IDCANCEL, IDOK):
         dialog = ui.press(session.window, MENU_PRINT)
-        assert dialog[TO_FILE].checked and dialog[PRINT_FILE].text == "" and not file.exists()
-        dialog[PRINT_FILE].text = windows_path(file)
+        assert dialog[ui.TO_FILE].checked and dialog[ui.PRINT_FILE].text == "" and not file.exists()
+        dialog[ui.PRINT_FILE].text = windows_path(file)
         dialog.answer(answer)
     wait_for(lambda: file.exists() and "PRINT ME" in file.read_text(), "the print file")
 
     copy = tmp_path / "copy.txt"
     command = f"type >{windows_path(copy)}"
     dialog = ui.press(session.window, MENU_PRINT)
-    dialog[TO_COMMAND].click()
-    dialog[PRINT_COMMAND].text = command
+    dialog[ui.TO_COMMAND].click()
+    dialog[ui.PRINT_COMMAND].text = command
     dialog.answer()
     wait_for(lambda: copy.exists() and "PRINT ME" in copy.read_text(), "the command's output")
 
     dialog = ui.press(session.window, MENU_PRINT)
-    assert (dialog[TO_COMMAND].checked, dialog[TO_FILE].checked) == (True, False)
-    assert (dialog[PRINT_COMMAND].text, dialog[PRINT_FILE].text) == (command, windows_path(file))
+    assert (dialog[ui.TO_COMMAND].checked, dialog[ui.TO_FILE].checked) == (True, False)
+    assert (dialog[ui.PRINT_COMMAND].text, dialog[ui.PRINT_FILE].text) == (command, windows_path(file))
 
 
 def test_about_shows_the_version_texts(session, desktop):

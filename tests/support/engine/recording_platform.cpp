@@ -160,7 +160,10 @@ std::string create_temporary_file(const std::string& directory, const char*)
     return found != platform.temporary_files.end() ? found->second : "";
 }
 
-void run_command(const std::string& line)
+bool run_command(const std::string& line)
 {
+    if (!platform.command_processor)
+        return false;
     platform.command_processor(line);
+    return true;
 }
