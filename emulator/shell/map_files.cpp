@@ -1,5 +1,6 @@
 #include "emulator/shell/map_files.h"
 
+#include "emulator/engine/session/files.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/shell/text_scan.h"
@@ -14,7 +15,7 @@ constexpr std::size_t longest_token = 31;
 
 std::optional<std::string> read_or_report(const char* file_name, const char* kind)
 {
-    std::optional<std::string> text = read_text_file(file_name);
+    std::optional<std::string> text = read_whole_file(file_name);
     if (!text) {
         const int reason = errno;
         diagnostic("%s:%d unable to open %s file: %s\n", module_name, __LINE__, kind, file_name);

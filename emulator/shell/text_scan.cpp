@@ -1,9 +1,6 @@
 #include "emulator/shell/text_scan.h"
 
-#include "emulator/engine/unique_file.h"
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -11,15 +8,14 @@ namespace {
 constexpr std::string_view blanks = " \t";
 constexpr std::size_t longest_line = 255;
 
-// A table has 256 entries, so this leaves ample room for comments. Without a limit a device could be read for ever.
-constexpr std::size_t largest_file = 1024 * 1024;
-
 std::string_view take_front(std::string_view& text, std::size_t count)
 {
     const std::string_view front = text.substr(0, count);
     text.remove_prefix(front.size());
     return front;
 }
+
+}  // namespace
 
 std::string_view take_line(std::string_view& text)
 {
@@ -32,28 +28,6 @@ std::string_view take_line(std::string_view& text)
     if (text.starts_with('\n'))
         text.remove_prefix(1);
     return line;
-}
-
-}  // namespace
-
-std::optional<std::string> read_text_file(const char* file_name)
-{
-    const UniqueFile file{std::fopen(file_name, "r")};
-    if (!file)
-        return std::nullopt;
-
-    std::string text;
-    char block[BUFSIZ];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        text.append(block, count);
-        if (text.size() > largest_file) {
-            errno = EFBIG;
-            return std::nullopt;
-        }
-    }
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return text;
 }
 
 std::vector<DataLine> data_lines(std::string_view text)

@@ -15,10 +15,10 @@ struct DataLine {
     std::string_view text;  ///< Without its indentation and its line end.
 };
 
-/// None, with the reason in `errno`, when the file can't be read or is far too large for a file of settings.
-std::optional<std::string> read_text_file(const char* file_name);
+/// Takes a line, and gives it without its end. One of more than 255 characters counts as several.
+std::string_view take_line(std::string_view& text);
 
-/// The lines that are neither empty nor comments. One of more than 255 characters counts as several.
+/// The lines that are neither empty nor comments.
 std::vector<DataLine> data_lines(std::string_view text);
 
 void skip_blanks(std::string_view& text);

@@ -82,13 +82,11 @@ int centered_on_screen(int owner_start, int owner_length, int length, int screen
 
 bool size_window(lu* session)
 {
-    const PixelSize size = lay_out_cells(session, create_fonts(session));
-    session->dcb.bitmap_width = size.width;
-    session->dcb.bitmap_height = size.height;
+    lay_out_cells(session, create_fonts(session));
 
     // A new window has both bars.
     session->horizontal.shown = session->vertical.shown = true;
-    request_client_size(session->hwnd, size);
+    request_client_size(session->hwnd, {session->dcb.bitmap_width, session->dcb.bitmap_height});
     fit_scroll_bars(session);
 
     const PixelSize client = client_size(session->hwnd);

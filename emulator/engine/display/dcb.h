@@ -27,8 +27,7 @@ struct DrawnCursor {
 
 /// All sizes are in pixels; a "row" is the height of a cell and a "col" its width.
 struct dcb {
-    bool blinking_text = false;
-    bool text_blink_phase = false;
+    bool text_blink_phase = false;  ///< The next tick of the timer hides the blinking text.
     DrawnCursor cursor;
 
     int row = 0;

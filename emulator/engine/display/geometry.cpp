@@ -77,7 +77,7 @@ int needed_width(const lu* session)
 
 }  // namespace
 
-PixelSize lay_out_cells(lu* session, std::array<FontMetrics, FontCount> fonts)
+void lay_out_cells(lu* session, std::array<FontMetrics, FontCount> fonts)
 {
     dcb& display = session->dcb;
     std::ranges::transform(fonts, fonts.begin(), within_limits);
@@ -91,7 +91,8 @@ PixelSize lay_out_cells(lu* session, std::array<FontMetrics, FontCount> fonts)
     diagnostic("w: %d, h: %d, char_row: %d, alt_char_row: %d\n", width, height, display.char_row, display.alt_char_row);
     diagnostic("def_row: %d, def_col: %d, alt_row: %d, alt_col: %d\n", display.def_row, display.def_col,
                display.alt_row, display.alt_col);
-    return {width, height};
+    display.bitmap_width = width;
+    display.bitmap_height = height;
 }
 
 bool select_cell_size(lu* session)

@@ -23,8 +23,8 @@ struct PixelSize {
 };
 
 /// Works out the cells of the default and the alternate screen, which are stretched to fill the same height, and
-/// the graphics area. Gives the size of a bitmap that holds either screen and the status line.
-PixelSize lay_out_cells(lu* session, std::array<FontMetrics, FontCount> fonts);
+/// from them the graphics area and the size of a bitmap that holds either screen and the status line.
+void lay_out_cells(lu* session, std::array<FontMetrics, FontCount> fonts);
 
 /// Takes the cell size for the screen size in effect. True when that has changed it.
 bool select_cell_size(lu* session);

@@ -2,6 +2,7 @@
 
 #include "emulator/engine/session/files.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/shell/text_scan.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,28 +10,14 @@
 namespace {
 
 constexpr const char* reader_name = "read_bitmap_file";
-constexpr std::size_t longest_line = 255;
-
-std::string_view take_until(std::string_view& text, std::string_view stops)
-{
-    const std::string_view taken = text.substr(0, text.find_first_of(stops));
-    text.remove_prefix(taken.size());
-    return taken;
-}
-
-void skip_blanks(std::string_view& text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-}
 
 bool parse_line(std::string_view line, int line_number, SymbolFiles& files)
 {
-    skip_blanks(line);
-    if (line.starts_with('#'))
+    const std::string name{take_token(line)};
+    if (name.starts_with('#'))
         return true;
-    const std::string name{take_until(line, " \t\r")};
-    skip_blanks(line);
-    const std::string_view file = take_until(line, " \t\r#");
+    const std::string_view rest = take_token(line);
+    const std::string_view file = rest.substr(0, rest.find('#'));
 
     const auto symbol = std::ranges::find(status_symbols, name, &StatusSymbolTraits::name);
     if (!name.empty() && symbol == status_symbols.end()) {
@@ -51,10 +38,8 @@ std::optional<SymbolFiles> parse_symbol_file(std::string_view text)
 {
     SymbolFiles files;
     for (int line_number = 1; !text.empty(); ++line_number) {
-        if (!parse_line(take_until(text, "\n").substr(0, longest_line), line_number, files))
+        if (!parse_line(take_line(text), line_number, files))
             return std::nullopt;
-        if (!text.empty())
-            text.remove_prefix(1);
     }
     return files;
 }

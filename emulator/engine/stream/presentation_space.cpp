@@ -99,7 +99,7 @@ void erase_ps(lu* session, ScreenSize size)
     session->flags.formatted = false;
     session->flags.extended_attributes = false;
     session->flags.numeric_field = false;
-    discard_blink_list(session);
+    session->blink_list.clear();
     session->kbcb.insert = false;
     clear_status(session, StatusMessage::InsertMode);
 
@@ -114,10 +114,4 @@ void redraw_screen(lu* session)
 {
     ref_scr(session, 0, session->bufsize);
     gr_redraw(session);
-}
-
-void discard_blink_list(lu* session)
-{
-    session->blink_list.clear();
-    session->dcb.blinking_text = false;
 }

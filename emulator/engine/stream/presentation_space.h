@@ -52,6 +52,3 @@ void erase_ps(lu* session, ScreenSize size);
 
 /// Draws all the text again, and the graphics over it.
 void redraw_screen(lu* session);
-
-/// Forgets what was blinking.
-void discard_blink_list(lu* session);

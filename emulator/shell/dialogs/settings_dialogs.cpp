@@ -1,6 +1,7 @@
 // The settings dialogs that consist of fields and check boxes. Each is a table that binds controls to the profile.
 #include "emulator/shell/dialogs/settings_dialogs.h"
 
+#include "emulator/engine/session/files.h"
 #include "emulator/engine/session/host_charset.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/resources/resource_ids.h"
@@ -10,7 +11,6 @@
 #include "emulator/shell/names.h"
 #include "emulator/shell/open_session.h"
 #include "emulator/shell/profile_record.h"
-#include "emulator/shell/text_scan.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ bool report_unreadable_maps(HWND, profile& draft)
 {
     for (const TextBinding& binding : mapping_texts) {
         const ProfileText& file = draft.*binding.field;
-        if (!file.empty() && !read_text_file(file.c_str()))
+        if (!file.empty() && !read_whole_file(file.c_str()))
             stop_box(resource_string(IDS_MAPPING_FILE_FAILED) + file.c_str());
     }
     return true;

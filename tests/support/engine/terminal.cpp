@@ -1,5 +1,6 @@
 #include "tests/support/engine/terminal.h"
 
+#include "emulator/engine/display/geometry.h"
 #include "emulator/engine/link/network.h"
 #include "emulator/engine/link/telnet_codes.h"
 #include "emulator/engine/session/host_charset.h"
@@ -21,25 +22,14 @@ void start_program()
     init_buffer_pool(default_buffers_per_pool);
 }
 
-// What the window's sizing does, for a font of 9 by 16 pixels.
+// What the window's sizing does, for a font of 9 by 16 pixels, and without its diagnostics.
 void size_display(lu* session)
 {
-    dcb& display = session->dcb;
-    display.col = display.def_col = display.alt_col = display.sl_wid = 9;
-    display.char_row = display.def_char_row = display.alt_char_row = display.alt_row = 16;
-    display.ascent = 11;
-    display.descent = 3;
-    display.sl_height = display.ascent + display.descent;
-
-    grcb& graphics = session->grcb;
-    graphics.width = display.alt_col * session->alt_col;
-    graphics.height = display.alt_row * session->alt_row;
-    graphics.origin_x = graphics.width / 2;
-    graphics.origin_y = graphics.height / 2;
-
-    display.row = display.def_row = graphics.height / session->def_row;
-    display.bitmap_width = graphics.width + 2;
-    display.bitmap_height = graphics.height + display.sl_height + 10;
+    constexpr FontMetrics font{.width = 9, .ascent = 11, .descent = 3};
+    const std::string diagnostics = platform.diagnostics;
+    lay_out_cells(session, {font, font, font});
+    session->dcb.dtab = default_character_map;
+    platform.diagnostics = diagnostics;
 }
 
 lu* open_session(const profile& settings)
