@@ -36,11 +36,15 @@ DibDescription describe(const Dib& dib)
 
 void blit_bitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, BlitMode mode, Color color)
 {
-    BITMAP own{};
-    if (!GetObjectA(bitmap, sizeof own, &own))
-        return;
     const UniqueMemoryDC source{CreateCompatibleDC(dc)};
-    const SelectedObject selected_bitmap{source.get(), bitmap};
+    if (SelectObject(source.get(), bitmap))
+        blit_selected_bitmap(dc, source.get(), x, y, width, height, mode, color);
+}
+
+void blit_selected_bitmap(HDC dc, HDC source, int x, int y, int width, int height, BlitMode mode, Color color)
+{
+    BITMAP own{};
+    GetObjectA(GetCurrentObject(source, OBJ_BITMAP), sizeof own, &own);
     const SelectedObject selected_brush{dc, GetStockObject(DC_BRUSH)};
     SetDCBrushColor(dc, color);
 
@@ -50,16 +54,16 @@ void blit_bitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, Bl
     switch (mode) {
     case BlitMode::StretchedMask:
         SetStretchBltMode(dc, WHITEONBLACK);  // Thin strokes survive shrinking.
-        StretchBlt(dc, x, y, width, height, source.get(), 0, 0, own.bmWidth, own.bmHeight, brush_through_mask);
+        StretchBlt(dc, x, y, width, height, source, 0, 0, own.bmWidth, own.bmHeight, brush_through_mask);
         break;
     case BlitMode::Copy:
-        BitBlt(dc, x, y, width, height, source.get(), 0, 0, SRCCOPY);
+        BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
         break;
     case BlitMode::Mask:
-        BitBlt(dc, x, y, own.bmWidth, own.bmHeight, source.get(), 0, 0, brush_through_mask);
+        BitBlt(dc, x, y, own.bmWidth, own.bmHeight, source, 0, 0, brush_through_mask);
         break;
     case BlitMode::OpaqueMask:
-        BitBlt(dc, x, y, own.bmWidth, own.bmHeight, source.get(), 0, 0, MERGECOPY);
+        BitBlt(dc, x, y, own.bmWidth, own.bmHeight, source, 0, 0, MERGECOPY);
         break;
     }
     SetTextColor(dc, text_color);

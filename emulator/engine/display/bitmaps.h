@@ -16,6 +16,9 @@ enum class BlitMode : std::uint8_t {
 
 void blit_bitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, BlitMode mode, Color color);
 
+/// The same for a bitmap that stays selected into a `source` of its own. Selecting takes far longer than drawing.
+void blit_selected_bitmap(HDC dc, HDC source, int x, int y, int width, int height, BlitMode mode, Color color);
+
 /// None when the file can't be read or is damaged. One that is not monochrome is also reported to the user.
 std::optional<Dib> load_dib_file(const char* path);
 

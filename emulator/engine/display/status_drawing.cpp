@@ -62,9 +62,9 @@ int draw_symbol_item(const lu* session, StatusSymbol which, int x, Color color)
 {
     const StatusSymbolBitmap& symbol = session->slcb.surface->symbols[byte_of(which)];
     const PixelRect rect = item_rect(session->dcb, x, symbol.cells);
-    if (symbol.bitmap) {
-        blit_bitmap(status_dc(session), symbol.bitmap.get(), rect.left, rect.top, rect.width(), rect.height(),
-                    BlitMode::StretchedMask, color);
+    if (symbol.source) {
+        blit_selected_bitmap(status_dc(session), symbol.source.get(), rect.left, rect.top, rect.width(), rect.height(),
+                             BlitMode::StretchedMask, color);
     }
     return rect.right;
 }

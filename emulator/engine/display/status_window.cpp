@@ -56,18 +56,24 @@ bool create_bitmap(const dcb& display, StatusSurface& surface)
     return true;
 }
 
-UniqueBitmap load_symbol(HDC dc, const StatusSymbolTraits& symbol, const std::string& file)
+StatusSymbolBitmap load_symbol(HDC dc, const StatusSymbolTraits& traits, const std::string& file)
 {
-    UniqueBitmap bitmap;
+    StatusSymbolBitmap symbol;
+    symbol.cells = traits.cells;
     if (file.empty())
-        bitmap.reset(LoadBitmapA(res_inst, symbol.resource));
+        symbol.bitmap.reset(LoadBitmapA(res_inst, traits.resource));
     else if (const std::optional<Dib> dib = load_dib_file(file.c_str()))
-        bitmap = create_dib(dc, *dib);
-    if (!bitmap) {
-        diagnostic("%s: error reading status line symbol: %s\n", "get_sl_bitmaps",
-                   file.empty() ? symbol.resource : file.c_str());
+        symbol.bitmap = create_dib(dc, *dib);
+
+    if (symbol.bitmap) {
+        symbol.source.reset(CreateCompatibleDC(dc));
+        SelectObject(symbol.source.get(), symbol.bitmap.get());
     }
-    return bitmap;
+    else {
+        diagnostic("%s: error reading status line symbol: %s\n", "get_sl_bitmaps",
+                   file.empty() ? traits.resource : file.c_str());
+    }
+    return symbol;
 }
 
 void get_sl_bitmaps(const ProfileText& symbol_file, StatusSurface& surface)
@@ -78,10 +84,8 @@ void get_sl_bitmaps(const ProfileText& symbol_file, StatusSurface& surface)
         diagnostic("%s: error reading status line symbol file, %s\n", "get_sl_bitmaps", symbol_file.c_str());
         return;
     }
-    for (std::size_t number = 0; number < status_symbols.size(); ++number) {
-        const StatusSymbolTraits& symbol = status_symbols[number];
-        surface.symbols[number] = {load_symbol(surface.hdc.get(), symbol, (*files)[number]), symbol.cells};
-    }
+    for (std::size_t number = 0; number < status_symbols.size(); ++number)
+        surface.symbols[number] = load_symbol(surface.hdc.get(), status_symbols[number], (*files)[number]);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "emulator/engine/status/symbols.h"
 
 struct StatusSymbolBitmap {
-    UniqueBitmap bitmap;  ///< None leaves the symbol's cells blank.
     int cells = 0;
+    UniqueBitmap bitmap;
+    UniqueMemoryDC source;  ///< Has the bitmap selected. None leaves the symbol's cells blank.
 };
 
 struct StatusSurface {
