@@ -83,6 +83,17 @@ Bytes cursor_at(int position)
     return at(position) + Bytes{byte_of(Order::InsertCursor)};
 }
 
+Bytes colored_field(int position, int color, Highlighting highlighting, std::uint8_t attribute)
+{
+    constexpr std::uint8_t pairs = 3;
+    constexpr int color_values = 0xF0;
+    constexpr std::array<std::uint8_t, 4> highlighting_values{0x00, 0xF1, 0xF2, 0xF4};
+    return at(position) + Bytes{byte_of(Order::StartFieldExtended), pairs} +
+           Bytes{byte_of(AttributeType::Field), code_six_bits(attribute)} +
+           Bytes{byte_of(AttributeType::Color), low_byte(color_values + color)} +
+           Bytes{byte_of(AttributeType::Highlighting), highlighting_values[byte_of(highlighting)]};
+}
+
 Bytes structured_field(const Bytes& content)
 {
     return word(static_cast<int>(content.size()) + 2) + content;

@@ -50,6 +50,10 @@ Bytes at(int position);
 Bytes field(int position, std::uint8_t attribute);
 Bytes cursor_at(int position);
 
+/// Starts an extended field with a `ColorNumber`.
+Bytes colored_field(int position, int color, Highlighting highlighting = Highlighting::Default,
+                    std::uint8_t attribute = unprotected);
+
 /// A structured field: its length, then the identifier and body given.
 Bytes structured_field(const Bytes& content);
 

@@ -1,6 +1,7 @@
 // Loads the delivered Quelby.dll and uses its resources as the emulator does.
 #include "common/handles.h"
 #include "emulator/resources/resource_ids.h"
+#include "tests/support/resource_library.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,6 @@ using Text = std::array<char, MAX_PATH>;
 
 constexpr COLORREF black = RGB(0, 0, 0);
 constexpr COLORREF white = RGB(255, 255, 255);
-
-std::filesystem::path library_path()
-{
-    std::array<wchar_t, MAX_PATH> program{};
-    GetModuleFileNameW(nullptr, program.data(), program.size());
-    return std::filesystem::path{program.data()}.parent_path().parent_path() / "dist" / "Quelby.dll";
-}
 
 class ResourceLibrary : public testing::Test {
 protected:
@@ -69,7 +63,7 @@ protected:
     }
 
 private:
-    UniqueResource<HMODULE, FreeLibrary> library_{LoadLibraryW(library_path().c_str())};
+    UniqueResource<HMODULE, FreeLibrary> library_{LoadLibraryW(resource_library_path().c_str())};
 };
 
 std::string window_text(HWND window)
@@ -280,8 +274,8 @@ TEST_F(ResourceLibrary, FillPatternsAreMonochromeAndUpright)
 
 TEST_F(ResourceLibrary, VersionBlockIsUsEnglish)
 {
-    std::vector<std::byte> block(GetFileVersionInfoSizeW(library_path().c_str(), nullptr));
-    ASSERT_TRUE(GetFileVersionInfoW(library_path().c_str(), 0, block.size(), block.data()));
+    std::vector<std::byte> block(GetFileVersionInfoSizeW(resource_library_path().c_str(), nullptr));
+    ASSERT_TRUE(GetFileVersionInfoW(resource_library_path().c_str(), 0, block.size(), block.data()));
     const auto query = [&](const std::wstring& path) {
         void* found = nullptr;
         UINT length = 0;
