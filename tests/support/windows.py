@@ -141,5 +141,17 @@ class Window:
         self.desktop.xdotool("windowraise", x_window, "windowfocus", "--sync", x_window)
         self.desktop.ask("bring_to_front", self.handle)
 
+    @property
+    def client_size(self):
+        left, top, right, bottom = self.client
+        return right - left, bottom - top
+
+    def resize_client(self, width, height):
+        """Drags the window's corner until its client area has that size."""
+        left, top, right, bottom = self.rect
+        old_width, old_height = self.client_size
+        new_size = (right - left + width - old_width, bottom - top + height - old_height)
+        self.desktop.ask("resize_window", self.handle, *new_size)
+
     def screenshot(self, client_only=False):
         return self.desktop.screenshot().crop(self.client if client_only else self.rect)

@@ -192,6 +192,14 @@ std::string bring_to_front(Arguments& arguments)
     return json(SetForegroundWindow(arguments.window()));
 }
 
+std::string resize_window(Arguments& arguments)
+{
+    const HWND window = arguments.window();
+    const auto width = static_cast<int>(arguments.number());
+    const auto height = static_cast<int>(arguments.number());
+    return json(SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+}
+
 // The X window behind a top-level window, which xdotool needs.
 std::string find_x_window(Arguments& arguments)
 {
@@ -278,7 +286,7 @@ const std::map<std::string, std::function<std::string(Arguments&)>> commands{
     {"find_x_window", find_x_window}, {"create_key", create_key},
     {"delete_key", delete_key},       {"set_value", set_value},
     {"delete_value", delete_value},   {"read_key", read_key},
-    {"set_rights", set_rights},
+    {"resize_window", resize_window}, {"set_rights", set_rights},
 };
 
 }  // namespace

@@ -157,6 +157,23 @@ TEST(Blinking, EndsWithTheLastBlinkingField)
     EXPECT_FALSE(drawn.session->blinking);
 }
 
+TEST(Blinking, ATickServesItsOwnSessionOnly)
+{
+    profile settings = drawing_profile();
+    settings.caret_blink = true;
+    DrawnSession ticking{settings};
+    DrawnSession other{settings};
+    show_cursor(ticking.session, 0);
+    show_cursor(other.session, 0);
+    ASSERT_TRUE(ticking.session->blinking);
+
+    MSG tick{};
+    GetMessageA(&tick, ticking.session->hwnd, WM_TIMER, WM_TIMER);
+    DispatchMessageA(&tick);
+    EXPECT_EQ(ticking.cell_colors(0), Colors{black});
+    EXPECT_EQ(other.cell_colors(0), (Colors{black, green}));
+}
+
 void call_all_that_draws(lu* session)
 {
     set_cell_size(session);
