@@ -51,7 +51,6 @@ struct dcb {
     int bitmap_height = 0;
 
     TranslationTable dtab{};  ///< Internal display code to font code.
-    Color fg = 0;
     Color bg = 0;
 
     std::array<std::unique_ptr<struct ps>, symbol_slot_count> ps;

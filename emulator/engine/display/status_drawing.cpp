@@ -98,17 +98,16 @@ void draw_messages(lu* session)
         draw_sl_symbol(session, status.inhibit_current->message, true);
 }
 
-/// The text is centred, and closes up where it would not fit.
+/// A ruler has to begin below the screen's first column. It closes up where the status font is too wide for it.
 void draw_marked_text(const lu* session, std::string_view text, int column)
 {
     const dcb& display = session->dcb;
     const int length = static_cast<int>(text.size());
     const int pitch = std::min(display.sl_char_width, display.bitmap_width / length);
-    const int left = (display.bitmap_width - length * pitch) / 2;
     const int bottom = status_band_height(display);
-    draw_grid_text(status_dc(session), {left, items_top, display.bitmap_width, bottom}, text, pitch, colormap[White],
-                   display.bg);
-    const int x = left + column * pitch;
+    draw_grid_text(status_dc(session), {left_margin, items_top, display.bitmap_width, bottom}, text, pitch,
+                   colormap[White], display.bg);
+    const int x = left_margin + column * pitch;
     invert_rect(status_dc(session), {x, marker_top, x + pitch, bottom}, display.cursor.color);
 }
 

@@ -53,7 +53,6 @@ int init_display(lu* session)
     dcb& display = session->dcb;
     select_model(session);
     set_colormap(session);
-    display.fg = colormap[Green];
     display.bg = colormap[Black];
     display.dtab = with_map_file(default_character_map, session->profile.charmap.c_str());
     session->slcb.shows_cursor_position = session->profile.caret_rowcol != 0;

@@ -70,11 +70,11 @@ TEST(StatusWindow, ATextHoldsTheMessagesBackAndIsMarkedUnderItsOwnCharacter)
     const std::vector<Color> with_text = drawn.status_pixels();
 
     // The green marker has turned all of the white letter pink.
-    EXPECT_EQ(drawn.status_colors(0, 105), (Colors{black, green, pink}));
+    EXPECT_EQ(drawn.status_colors(20), (Colors{black, green, pink}));
     set_status(drawn.session, StatusMessage::InsertMode);
     EXPECT_TRUE(drawn.status_pixels() == with_text);
     show_sl_text(drawn.session, "", 0);
-    EXPECT_EQ(drawn.status_colors(0, 105), (Colors{black, blue}));
+    EXPECT_EQ(drawn.status_colors(0, 80), (Colors{black, blue}));
 }
 
 class SymbolFiles : public testing::Test {
