@@ -2,8 +2,11 @@
 import os
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
+from pathlib import Path
 
+from fuzz import corpus
 from support.desktop import BUILD, ROOT, Desktop, windows_path
 
 REPORTS = BUILD / "reports"
@@ -61,6 +64,17 @@ def run_core_tests(tally):
         tally.add_report(report, status)
 
 
+def replay_fuzz_corpora(tally):
+    for fuzzer in corpus.FUZZERS:
+        print(f"== {fuzzer} fuzzer", flush=True)
+        with tempfile.TemporaryDirectory() as folder:
+            command = [BUILD / "native" / "fuzzers" / fuzzer, *corpus.write_inputs(fuzzer, Path(folder))]
+            replay = subprocess.run(command, stderr=subprocess.PIPE, text=True, errors="replace", timeout=SUITE_TIMEOUT)
+        if replay.returncode != 0:
+            print(replay.stderr, end="", flush=True)
+        tally.add(f"the corpus of the {fuzzer} fuzzer", replay.returncode == 0)
+
+
 def run_win32_tests(tally):
     with Desktop("gw0") as desktop:
         for suite in suites("win64", tally):
@@ -82,7 +96,7 @@ def run_end_to_end_tests(tally):
 
 def main():
     tally = Tally()
-    for step in (check_format, run_core_tests, run_win32_tests, run_end_to_end_tests):
+    for step in (check_format, run_core_tests, replay_fuzz_corpora, run_win32_tests, run_end_to_end_tests):
         step(tally)
     for name in tally.failures:
         print("FAILED:", name)

@@ -62,6 +62,12 @@ class Connection:
         received = self.receive_bytes(len(expected))
         assert received == expected, f"received {received.hex(' ')}, expected {expected.hex(' ')}"
 
+    def skip_past(self, awaited):
+        """Drops all that arrives up to the end of these bytes."""
+        while awaited not in self._unread:
+            self._read_more()
+        self._unread = self._unread.partition(awaited)[2]
+
     def negotiate(self):
         self.send_bytes(IAC + DO + TERMINAL_TYPE)
         self.expect_bytes(IAC + WILL + TERMINAL_TYPE)

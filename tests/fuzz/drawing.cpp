@@ -1,0 +1,154 @@
+#include "tests/fuzz/drawing.h"
+
+#include "emulator/engine/display/blink_list.h"
+#include "emulator/engine/display/colors.h"
+#include "emulator/engine/display/text_runs.h"
+#include "emulator/engine/session/tables.h"
+#include "emulator/engine/status/layouts.h"
+#include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/geometry/clipping.h"
+#include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
+#include "tests/fuzz/harness.h"
+#include "tests/support/engine/recording_platform.h"
+
+#include <utility>
+
+namespace {
+
+PixelRect bitmap_of(const lu* session)
+{
+    return {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height};
+}
+
+bool lies_in_bitmap(const lu* session, const PixelRect& rect)
+{
+    const PixelRect bitmap = bitmap_of(session);
+    return rect.left >= 0 && rect.top >= 0 && rect.right <= bitmap.right && rect.bottom <= bitmap.bottom;
+}
+
+void draw_pixels(const Dib& dib)
+{
+    require(dib.width > 0 && dib.height > 0 &&
+                dib.bits.size() == dib.height * dib_row_bytes(dib.width, dib.bits_per_pixel),
+            "a bitmap holds all its rows");
+}
+
+void draw_symbol(lu* session, int slot, int number)
+{
+    const ps* set = symbol_set_in(session, slot);
+    if (const ProgrammedSymbol* symbol = set ? find_symbol(*set, number) : nullptr) {
+        draw_pixels(symbol->pixels);
+        ps_symbol_bitmap(session, *symbol);
+    }
+}
+
+void draw_run(lu* session, const TextRun& run)
+{
+    require(lies_in_bitmap(session, cells_rect(session, run.position, run.length())), "text lies in the bitmap");
+    color_of(run.appearance);
+    for (int cell = 0; run.appearance.character_set != 0 && cell < run.length(); ++cell)
+        draw_symbol(session, run.appearance.character_set, session->screen[run.position + cell]);
+
+    const blink area{text_rect(session, run.position, run.length())};
+    drop_from_blink_list(session, area);
+    if (run.appearance.highlighting == Highlighting::Blink)
+        session->blink_list.push_back(area);
+}
+
+struct Renderer {
+    lu* session;
+
+    void draw_path(const PixelPath& path) const
+    {
+        for (const PixelPath& run : visible_runs(path, bitmap_of(session))) {
+            for (const auto [x, y] : run)
+                require(lies_in_bitmap(session, {x, y, x, y}), "a clipped line lies in its box");
+        }
+    }
+
+    void operator()(const LineFigure& line) const { draw_path(line.points); }
+    void operator()(const ArcFigure& arc) const { draw_path(arc_points(arc)); }
+
+    void operator()(const FilletFigure& fillet) const
+    {
+        for (const PixelPath& piece : fillet_pieces(fillet))
+            draw_path(piece);
+    }
+
+    void operator()(const StringFigure& text) const
+    {
+        for (const std::uint8_t code_point : text.characters)
+            draw_symbol(session, rws_for_lcid(session, text.char_set), code_point - first_symbol_code_point);
+    }
+
+    void operator()(const ImageFigure& image) const
+    {
+        const auto seen = visible_image(image, bitmap_of(session));
+        if (!seen)
+            return;
+        const auto& [position, pixels] = *seen;
+        draw_pixels(pixels);
+        require(lies_in_bitmap(session, shifted({0, 0, pixels.width, pixels.height}, position.x, position.y)),
+                "a clipped image lies in its box");
+    }
+
+    void operator()(const MarkerFigure& markers) const
+    {
+        for (const PixelPoint corner : markers.corners)
+            marker_shape(markers.symbol, corner, markers.width, markers.height);
+    }
+
+    void operator()(const AreaFigure& area) const
+    {
+        require(area.pattern.value_or(0) < session->grcb.patterns.size(), "an area's pattern exists");
+    }
+};
+
+}  // namespace
+
+void prepare_display(lu* session, FontMetrics font)
+{
+    const PixelSize size = lay_out_cells(session, {font, font, font});
+    session->dcb.bitmap_width = size.width;
+    session->dcb.bitmap_height = size.height;
+    session->dcb.dtab = default_character_map;
+    use_standard_cells(session->grcb.attributes, session->dcb);
+    fill_colormap(session);
+}
+
+void draw_text(lu* session)
+{
+    std::vector<DrawnRange> ranges = std::exchange(platform.drawn, {});
+    ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
+    select_cell_size(session);
+    for (const auto [start, count] : ranges) {
+        for (const TextRun& run : cut_into_runs(session, start, count))
+            draw_run(session, run);
+    }
+    require(lies_in_bitmap(session, blinking_bounds(session, false)), "what blinks lies in the bitmap");
+    require(lies_in_bitmap(session, cursor_rect(session, session->kbcb.cursor)), "the cursor lies in the bitmap");
+    cursor_color(session, session->kbcb.cursor);
+}
+
+void draw_status_line(const lu* session)
+{
+    for (int number = 0; number < status_message_count; ++number) {
+        const StatusLayout* layout = session->slcb.messages[number] ? layout_of(StatusMessage(number)) : nullptr;
+        if (!layout)
+            continue;
+        require(message_color(*layout, session->slcb) < std::ssize(colormap), "a message's colour exists");
+        for (const StatusItem& item : layout->items) {
+            if (item.text)
+                item_text(item, session->slcb);
+        }
+    }
+}
+
+void draw_picture(lu* session)
+{
+    for_each_object(session->grcb.display_list, [session](const DisplayObject& object) {
+        require(object.head.color < colormap.size(), "an object's colour exists");
+        std::visit(Renderer{session}, object.figure);
+    });
+}
