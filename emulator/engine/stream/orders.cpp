@@ -276,6 +276,9 @@ void order_ra(const buf* buffer, std::uint8_t byte)
         stream.stop_address = take_address(session, byte).value_or(0);
         return;
     }
+    // While the character was on its way, the operator may have cleared the screen to its smaller size.
+    if (stream.stop_address >= session->bufsize)
+        return stream_error(session, Prog::BadAddress);
 
     stream.flags.field_set_unknown = true;
     const std::uint8_t cell = cell_for(session, byte);

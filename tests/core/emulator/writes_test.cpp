@@ -80,6 +80,16 @@ TEST(Writes, TheControlCharacterActsWhenTheRecordEnds)
     EXPECT_TRUE(terminal.shows(StatusMessage::NumericField));
 }
 
+TEST(Writes, ARepeatEndsThoughTheScreenShrinksInTheMiddleOfIt)
+{
+    Terminal terminal{test_profile("3278-5")};
+    terminal.arrives(erase_write_alternate(restore_keyboard) + hex("3C") + address(3000) + ebcdic("*"));
+    terminal.press(Key::Escape);
+    terminal.press(Key::Insert, with_ctrl);
+    terminal.host_sends({});
+    EXPECT_EQ(terminal.prog(), 402);
+}
+
 TEST(Writes, ARecordWithoutAControlCharacterDoesNotRepeatTheLast)
 {
     for (const Bytes& record : {Bytes{}, hex("F1")}) {
