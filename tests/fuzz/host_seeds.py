@@ -93,10 +93,14 @@ def stream_seeds():
     for mode, types in ((ds.EXTENDED_FIELD_MODE, ()), (ds.CHARACTER_MODE, (ds.COLOR, ds.HIGHLIGHTING, ds.CHARACTER_SET))):
         screen = records(SYMBOLS, EXTENDED_FORM, ds.set_reply_mode(mode, *types))
         choices = press(ord("R"), held=CTRL) + press(F2, F5, held=CTRL | SHIFT) + typed("ab")
-        yield f"reply-mode-{mode}", setup("3279-3", 0, mode) + screen + UNLOCK + choices + READS
+        yield f"reply-mode-{mode}", setup("3279-3", 0, mode) + screen + UNLOCK + choices + READS + UNLOCK + choices
     yield "embedded", setup("3278-5", TRACED) + records(ds.wsf(b"\x03\x80", b"\x40\x00" + FORM, b"\x40\x00\x6f"))
     for options in (PRINTS_TO_FILE, PRINTS_TO_COMMAND):
         yield f"print-{options}", setup("3279-2", options) + records(FORM, ds.write(START_PRINT)) + press(PRINT_SCREEN)
+    reloads = [gr.load_symbols(lcid, slot, [["#"]]) for lcid, slot in ((0x42, 3), (0x42, 2), (0x44, 2), (0xFF, 3))]
+    yield "reloaded-symbols", setup() + records(SYMBOLS, EXTENDED_FORM, ds.wsf(*reloads, b"\x03\x00"))
+    full_screen = ds.erase_write_alternate() + ds.repeat_to(0, "x") + b"".join(ds.field(n) for n in range(0, 900, 3))
+    yield "long-replies", setup("3278-5") + records(full_screen, ds.set_reply_mode(ds.EXTENDED_FIELD_MODE)) + READS
     yield "sliced-symbols", setup("3179", 0, 1) + records(open_ended(b"\x06\x21\x50\x41\x04" + bytes(range(36))))
 
 
@@ -105,10 +109,17 @@ def keyboard_seeds():
     editing = typed("abcde1x") + press(ESCAPE, HOME, INSERT, DELETE, PAUSE, TAB, BACKSPACE, UP, DOWN, RETURN)
     yield "editing", form + editing + press(*b"14567", held=CTRL) + press(TAB, F10, held=SHIFT) + ENTER
     yield "typeahead", form + press(F4) + typed("ab") + ENTER + UNLOCK + UNLOCK + press(INSERT, held=CTRL)
+    # The operator gives up on a record that has stalled.
+    reset_and_clear = press(ESCAPE) + press(INSERT, held=CTRL)
+    stalled = framed(ds.write() + ds.at(3000) + ds.repeat_to(3500, "*") + ds.ebcdic("rest"))
+    yield "interrupted", form + stalled[:9] + reset_and_clear + stalled[9:]
     yield "pen", form + press(*[RIGHT] * 40) + b"".join(act(CLICK, button) for button in range(3))
     ruler = press(F1, F2, F3, held=SHIFT) + typed("<") + press(RIGHT, TAB, RIGHT) + typed("*") + press(*[RIGHT] * 9)
     ruler += typed(">") + press(END, DELETE, KEYPAD_5) + press(F3, held=SHIFT)
     yield "document", form + press(DOWN) + ruler + typed("words that wrap around") + press(TAB, RETURN, HOME, LEFT)
+    tabs = press(TAB, TAB, RETURN, TAB) + press(TAB, TAB, TAB, held=SHIFT)
+    for position in (11, 70, 135, 399, 3560):
+        yield f"tabs-{position}", form + records(ds.write() + ds.cursor_at(position)) + press(F1, held=SHIFT) + tabs
     yield "unformatted-document", setup("3278-2") + UNLOCK + ruler + press(INSERT) + typed("more words to wrap")
 
 
@@ -120,6 +131,7 @@ def graphics_seeds():
         "lines": look + gr.line(*points) + gr.order(0x21, gr.words(5, 5)) + gr.order(0xA1, b"\x10\xf0\x7f\x7f"),
         "curves": gr.fillet(*points) + gr.ellipse((0, 0), 50, 20) + gr.order(0x26, gr.words(3)),
         "markers": look + gr.order(0x37, gr.words(30, 30)) + gr.markers(*points),
+        "marker-symbols": b"".join(gr.attributes(marker=symbol) + gr.markers((0, 0)) for symbol in range(12)),
         "strings": gr.string((0, 0), "A") + cells + gr.string((9, 9), "B") + gr.attributes(character_set=PICTURE_SET)
         + gr.string((0, 40), bytes([gr.FIRST_SYMBOL])),
         "areas": look + gr.area(gr.rectangle(0, 0, 50, 50) + gr.fillet(*points), outlined=True),
@@ -151,6 +163,7 @@ def transfer_seeds():
     yield "get", start(AS_TEXT | APPENDS) + get + end
     yield "get-on-full-disk", start(ON_FULL_DISK) + get + end
     yield "put", start(PUTS) + put + end
+    yield "more-replies-than-buffers", start(0) + records(ds.wsf(*[ind_file.FILE_TRANSFER + ind_file.CLOSE] * 90))
     yield "abort", start(0) + get + act(ABORT) + block + act(CANCEL) + end
 
 

@@ -9,8 +9,12 @@ import pytest
 
 from fuzz import corpus
 from fuzz.host_seeds import host_side
+from support.datastream import ERASE_WRITE
 from support.quelby import EXIT_FAILURE, EXIT_FATAL
-from support.tn3270_host import DO, EOR, IAC, SE, WONT
+from support.tn3270_host import DO, EOR, IAC, SE, WONT, framed
+
+# With the reset bit, which takes the picture of the input before away.
+FRESH_SCREEN = framed(ERASE_WRITE + b"\xc2")
 
 # Ends whatever telnet command, subnegotiation and record an input has left open.
 CLOSING = b"\1\1" + IAC + SE + IAC + EOR
@@ -34,7 +38,7 @@ def answers_after(connection, wire):
     """Whether the terminal is still there when it has worked through the bytes."""
     refusal = IAC + WONT + UNKNOWN_OPTION
     try:
-        connection.send_bytes(wire + CLOSING + IAC + DO + UNKNOWN_OPTION)
+        connection.send_bytes(FRESH_SCREEN + wire + CLOSING + IAC + DO + UNKNOWN_OPTION)
         connection.skip_past(refusal)
     except (EOFError, ConnectionError):
         return False
