@@ -4,6 +4,7 @@
 #include "emulator/engine/display/colors.h"
 #include "emulator/engine/display/text_runs.h"
 #include "emulator/engine/session/tables.h"
+#include "emulator/engine/status/attribute_indicators.h"
 #include "emulator/engine/status/layouts.h"
 #include "emulator/engine/symbols/symbol_sets.h"
 #include "emulator/graphics/geometry/clipping.h"
@@ -131,8 +132,9 @@ void draw_text(lu* session)
     cursor_color(session, session->kbcb.cursor);
 }
 
-void draw_status_line(const lu* session)
+void draw_status_line(lu* session)
 {
+    sl_ext_attr(session, session->kbcb.cursor);
     for (int number = 0; number < status_message_count; ++number) {
         const StatusLayout* layout = session->slcb.messages[number] ? layout_of(StatusMessage(number)) : nullptr;
         if (!layout)

@@ -9,5 +9,5 @@ void prepare_display(lu* session, FontMetrics font);
 /// The cells that the engine has asked for since the last call, and the cursor.
 void draw_text(lu* session);
 
-void draw_status_line(const lu* session);
+void draw_status_line(lu* session);
 void draw_picture(lu* session);

@@ -109,11 +109,15 @@ public:
             if (delivery_ == Delivery::Whole)
                 draw_text(session_);
         }
+        if (session_->closed)
+            return std::nullopt;
+
+        Outcome reached = outcome();  // First, because drawing sets the attribute indicators.
         if (delivery_ == Delivery::Whole) {
             draw_status_line(session_);
             draw_picture(session_);
         }
-        return session_->closed ? std::nullopt : std::optional{outcome()};
+        return reached;
     }
 
 private:

@@ -65,9 +65,10 @@ def drawing(orders):
 ENTER = press(RETURN, held=OTHER_BLOCK)
 UNLOCK = records(ds.write())
 FORM = (
-    ds.erase_write_alternate() + ds.field(0, ds.PROTECTED) + ds.ebcdic("Name") + ds.field(10) + ds.field(16, ds.AUTOSKIP)
-    + ds.field(30, ds.NUMERIC) + ds.field(36, ds.NONDISPLAY) + ds.field(50, ds.DETECTABLE | ds.PROTECTED)
-    + ds.ebcdic("?pen") + ds.field(79) + ds.ebcdic("two words") + ds.field(400, ds.INTENSIFIED) + ds.cursor_at(11)
+    ds.erase_write_alternate() + ds.field(0, ds.PROTECTED) + ds.ebcdic("Name") + ds.field(10)
+    + ds.field(16, ds.AUTOSKIP) + ds.field(30, ds.NUMERIC) + ds.field(36, ds.NONDISPLAY)
+    + ds.field(50, ds.DETECTABLE | ds.PROTECTED) + ds.ebcdic("?pen") + ds.field(79) + ds.ebcdic("two words")
+    + ds.field(400, ds.INTENSIFIED) + ds.cursor_at(11)
 )
 SYMBOLS = ds.wsf(gr.load_symbols(SYMBOL_SET, 2, [["#.", ".#"]] * 2), gr.load_symbols(PICTURE_SET, 8, [["##."]], gr.RED))
 EXTENDED_FORM = (
@@ -90,7 +91,8 @@ def telnet_seeds():
 def stream_seeds():
     yield "queries", setup("3192-G") + records(ds.QUERY, SYMBOLS, ds.QUERY_ALL, open_ended(b"\x01\xff\x03\x00\x81\x85"))
     yield "basic-form", setup("3278-4", BASIC | MONOCHROME, 1) + records(FORM, ds.ERASE_ALL_UNPROTECTED) + READS
-    for mode, types in ((ds.EXTENDED_FIELD_MODE, ()), (ds.CHARACTER_MODE, (ds.COLOR, ds.HIGHLIGHTING, ds.CHARACTER_SET))):
+    all_types = (ds.COLOR, ds.HIGHLIGHTING, ds.CHARACTER_SET, TRANSPARENCY)
+    for mode, types in ((ds.EXTENDED_FIELD_MODE, ()), (ds.CHARACTER_MODE, all_types)):
         screen = records(SYMBOLS, EXTENDED_FORM, ds.set_reply_mode(mode, *types))
         choices = press(ord("R"), held=CTRL) + press(F2, F5, held=CTRL | SHIFT) + typed("ab")
         yield f"reply-mode-{mode}", setup("3279-3", 0, mode) + screen + UNLOCK + choices + READS + UNLOCK + choices
