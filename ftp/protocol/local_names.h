@@ -1,0 +1,31 @@
+// Derives local names from the server's. Whatever the server says, the result names an ordinary entry of the current
+// directory: never a path, a drive, a stream or a device.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vorp {
+
+struct LocalName {
+    std::wstring base;
+    std::wstring extension;
+    std::wstring name;  ///< The two joined, perhaps with a number; empty when every number is taken.
+};
+
+/// The long name is tried first. The short one fits a file system that only has 8.3 names.
+struct LocalNames {
+    LocalName longName;
+    LocalName shortName;
+};
+
+using NameTest = std::function<bool(const std::wstring&)>;
+
+/// The names for a received file. A name that is taken gets a number.
+LocalNames MakeLocalName(std::wstring_view remote_name, const NameTest& is_taken);
+
+/// The name for a received directory.
+std::wstring MakeLocalDirectoryName(std::wstring_view remote_name);
+
+}  // namespace vorp

@@ -1,0 +1,151 @@
+#include "ftp/protocol/listing.h"
+
+#include <gtest/gtest.h>
+
+namespace vorp {
+namespace {
+
+using Names = std::vector<std::wstring>;
+
+struct Sample {
+    std::vector<HostType> types;
+    std::wstring text;
+    Names directories;
+    Names files;
+};
+
+const std::wstring unix_listing = L"total 12\r\n"
+                                  L"drwxr-xr-x 2 ann staff 512 Jan  2 10:00 .\r\n"
+                                  L"drwxr-xr-x 2 ann staff 512 Jan  2 10:00 ..\r\n"
+                                  L"drwxr-xr-x 2 ann staff 512 Jan  2 10:00 pub/\r\n"
+                                  L"\r\n"
+                                  L"lrwxrwxrwx 1 ann staff   7 Jan  2  1995 bin -> usr/bin\r\n"
+                                  L"crw-rw-rw- 1 root sys  1, 3 Jan  2  1995 null\r\n"
+                                  L" 4711 -rw-r--r-- 1 ann staff 9 Jan  2 10:00 behind-inode\r\n"
+                                  L"frw-r--r-- 1 ann 9 Jan  2 10:00 unterminated";
+
+const Sample samples[]{
+    {{HostType::AutoDetect, HostType::Exos, HostType::Unix, HostType::Solaris},
+     unix_listing,
+     {L"pub", L"bin"},
+     {L"bin", L"behind-inode", L"unterminated"}},
+    {{HostType::SiNt}, L"drwx------ 1 u g 0 Jan  2 10:00 pub\n\nrwx 12 odd.txt\n", {L"pub"}, {L"odd.txt"}},
+    {{HostType::Chameleon, HostType::Ncsa, HostType::SuperTcp, HostType::OnNet},
+     L".. <DIR>\nPUB   <DIR>  01-02-95\nold\\ <dir>\nREADME.TXT  12  01-02-95\n   2 files\n\n",
+     {L"PUB", L"old"},
+     {L"README.TXT"}},
+    {{HostType::PcTcp},
+     L"<DiR>                     pub   Mon Jan 02 10:00 1995\n"
+     L"      1200         readme.txt   Mon Jan 02 10:00 1995\n",
+     {L"pub"},
+     {L"readme.txt"}},
+    {{HostType::IbmPc},
+     L"    0  DIR  01-02-95 10:00  PUB\n    0 <dir> OLD\n 1200    A  01-02-95 10:00  DIRTY.TXT  \n12\ttabbed\n",
+     {L"PUB", L"OLD"},
+     {L"DIRTY.TXT", L"tabbed"}},
+    {{HostType::IbmVm},
+     L"PROFILE  EXEC      V  17  3\nA B\nNOBLANKINTHEFIRST18 X\nSHORT \n",
+     {},
+     {L"PROFILE.EXEC", L"A.B"}},
+    {{HostType::Ka9q},
+     L"pub/                    10:00  1/02/95   readme.txt      1,200 10:00  1/02/95\n"
+     L"only.one          12    10:00  1/02/95\n"
+     L"a.txt             12    10:00  1/02/95   old\\\n"
+     L"3 files. 1,000 bytes free. Disk size 2,000 bytes.\n",
+     {L"pub", L"old"},
+     {L"readme.txt", L"only.one", L"a.txt"}},
+    {{HostType::VmsMultinet, HostType::VmsUcx},
+     L"Directory DISK:[ANN]\nLOGIN.COM;3    2  1-JAN-1995\nSUB.DIR;1\t1\nLONG.TXT;12\n     4 (RWED;RE)\n.DIR;1\t1\n",
+     {L"SUB"},
+     {L"LOGIN.COM;3", L"LONG.TXT;12", L".DIR;1"}},
+    {{HostType::CorvalentaVms}, L" LOGIN.COM;3  2\n SUB.DIR;1  1\n  4 (RWED;RE)\n\n", {L"SUB"}, {L"LOGIN.COM;3"}},
+    {{HostType::WinQvt}, L"pub/  0\nold\\\n../\nreadme.txt  1200\n", {L"pub", L"old"}, {L"readme.txt"}},
+    {{HostType::WindowsNt},
+     L"01-02-95  10:00AM       <DIR>          my docs\r\n"
+     L"01-02-1995  10:00PM               1200 read  me.txt\r\n"
+     L"unusual <DIR> last word\r\n"
+     L"another unusual line\r\n"
+     L"01-02-95 <DIR>\r\n"
+     L"noblank\r\n",
+     {L"my docs", L"word"},
+     {L"read  me.txt", L"line"}},
+    {{HostType::SoftwareInnovations},
+     L"d    " + std::wstring(46, L'.') + L"my docs\n-r     " + std::wstring(46, L'.') + L"read me\nd    short\n" +
+         std::wstring(60, L'x'),
+     {L"my docs"},
+     {L"read me"}},
+    {{HostType::Os2},
+     L"PUB          <DIR>\nREADME   TXT  1200\nMAKEFILE      40\nA        C    7\nB\n\n",
+     {L"PUB"},
+     {L"README.TXT", L"MAKEFILE", L"A.C", L"B"}},
+    {{HostType::IbmMvs},
+     L"Volume Unit    Referred Ext Used Recfm Lrecl BlkSz Dsorg Dsname\n"
+     L"WRK001 3390   1995/01/02  1   15  FB      80  3120  PO  SOURCE.PDS\n"
+     L"WRK001 3390   1995/01/02  1   15  FB      80  3120  PS  REPORT\n"
+     L" Name     VV.MM   Created\nPO A\nPOSTMEMBER\n",
+     {L"SOURCE.PDS"},
+     {L"REPORT", L"A", L"POSTMEMBER"}},
+};
+
+TEST(Listing, FollowsTheRulesOfEachHostType)
+{
+    std::size_t types_tested = 0;
+    for (const Sample& sample : samples) {
+        for (const HostType type : sample.types) {
+            SCOPED_TRACE(static_cast<int>(type));
+            const Listing listing = ParseListing(sample.text, type);
+            EXPECT_EQ(listing.directories, sample.directories);
+            EXPECT_EQ(listing.files, sample.files);
+            EXPECT_EQ(listing.hostType, type);
+            ++types_tested;
+        }
+    }
+    EXPECT_EQ(types_tested, HostTypeNames.size());
+}
+
+TEST(Listing, KeepsUnixNamesWholeWhereTheColumnsAreTheUsualOnes)
+{
+    const std::wstring long_name(5000, L'n');
+    const std::pair<std::wstring, std::wstring> cases[]{
+        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 read me", L"read me"},
+        {L"-rw-r--r--   1 1000 1000   120 Jan 02  1995 two  blanks", L"two  blanks"},
+        {L"-rw-r--r--   1 ann         120 Jan 02 1995  no group", L"no group"},
+        {L"-rw-r--r--   1 ann  staff  120 1995-01-02 10:00 iso date", L"iso date"},
+        {L"-rw-r--r--   1 ann  staff  120 Jan  2  1995  padded ", L" padded "},
+        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 7 May 4 1995 notes", L"7 May 4 1995 notes"},
+        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 a -> b", L"a -> b"},
+        {L"lrwxrwxrwx   1 ann  staff    9 Jan  2 10:00 my link -> the target", L"my link"},
+        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 " + long_name, long_name},
+        {L"-rw-r--r-- ann yesterday last word", L"word"},
+        {L"lrwxrwxrwx ann yesterday link  -> target", L"link"},
+    };
+    for (const auto& [line, name] : cases)
+        EXPECT_EQ(ParseListing(line + L"\r\n", HostType::Unix).files, Names{name});
+}
+
+TEST(Listing, NtServerInUnixModeIsReadAsUnixFromThereOn)
+{
+    for (const std::wstring permissions : {L"-rwxrwxrwx", L"-r-xr-xr-x", L"f-------- "}) {
+        const Listing listing = ParseListing(
+            permissions + L" 1 owner group 5 Jan  2 10:00 a b\ntotal 3\ndrwxrwxrwx 1 o g 0 Jan  2 10:00 pub\n",
+            HostType::WindowsNt);
+        EXPECT_EQ(listing.hostType, HostType::Unix);
+        EXPECT_EQ(listing.files, Names{L"a b"});
+        EXPECT_EQ(listing.directories, Names{L"pub"});
+    }
+}
+
+// The sanitizers are the judge here.
+TEST(Listing, SurvivesLinesCutShortAnywhere)
+{
+    for (const Sample& sample : samples) {
+        for (std::size_t length = 0; length < sample.text.size(); ++length) {
+            const std::vector<wchar_t> cut(sample.text.begin(), sample.text.begin() + length);
+            for (const std::wstring& name : ParseListing({cut.data(), cut.size()}, sample.types.front()).files)
+                EXPECT_FALSE(name.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorp
