@@ -23,8 +23,11 @@ class Deliverable:
     exports: dict = field(default_factory=dict)
 
 
+VORP_PROCEDURES = ["WndProc", "DebugWndProc", "NQ_HostMsgProc", "NQ_GateMsgProc", "NQ_InputMsgProc", "NQ_StatMsgProc"]
+
 DELIVERABLES = [
     Deliverable("Quelby.exe"),
+    Deliverable("Vorp.exe", exports=dict.fromkeys(VORP_PROCEDURES)),
     Deliverable("about.exe"),
     Deliverable("Orvanta.exe"),
     Deliverable("Quelby.dll", exports={"abcproc": 1}),

@@ -1,0 +1,190 @@
+#include "ftp/protocol/control.h"
+
+#include "ftp/code_page.h"
+#include "ftp/protocol/connection.h"
+#include "ftp/protocol/sockets.h"
+#include "ftp/resources/string_ids.h"
+#include "ftp/settings/settings.h"
+#include "ftp/text.h"
+#include "ftp/ui/log.h"
+
+#include <array>
+
+namespace vorp {
+namespace {
+
+constexpr std::size_t peek_size = 82;  // A line of 80 characters and its end.
+constexpr std::size_t longest_reply_line = 4000;
+constexpr std::wstring_view secret_commands[]{L"PASS ", L"ACCT "};
+
+enum class LineEnd { Read, ConnectionClosed, Error, Cancelled };
+
+// Peeking first lets a short line be taken in one piece, while all that follows it stays in the socket.
+std::optional<std::string> ReceiveFirstPiece()
+{
+    const SOCKET socket = connection.controlSocket;
+    std::array<char, peek_size> waiting{};
+    const int peeked = Receive(socket, waiting, MSG_PEEK, ReplyDeadline());
+    if (peeked == SOCKET_ERROR) {
+        LogSocketError(L"socket recv (peek)");
+        return std::nullopt;
+    }
+
+    const std::size_t wanted = FirstPieceLength({waiting.data(), static_cast<std::size_t>(peeked)}, session.hostType);
+    std::string piece(wanted, '\0');
+    const int received = wanted == 0 ? 0 : Receive(socket, piece, 0, ReplyDeadline());
+    piece.resize(std::max(received, 0));
+    LogMessage(IDS_READ_LINE, {socket, peeked, wanted, received, ToWide(piece)});
+    return piece;
+}
+
+void ReceiveRestOfLine(std::string& line)
+{
+    const Deadline deadline = ReplyDeadline();
+    char byte = 0;
+    while (!line.ends_with('\n') && line.size() < longest_reply_line &&
+           Receive(connection.controlSocket, {&byte, 1}, 0, deadline) == 1)
+        line += byte;
+}
+
+// Reads one line into `replyText`.
+LineEnd ReadLine()
+{
+    connection.replyText.clear();
+    std::optional<std::string> line = ReceiveFirstPiece();
+    if (line && !line->empty())
+        ReceiveRestOfLine(*line);
+
+    if (IsCancelled())
+        return LineEnd::Cancelled;
+    if (!line)
+        return LineEnd::Error;
+    std::erase(*line, '\0');
+    if (line->empty())
+        return LineEnd::ConnectionClosed;
+    connection.replyText = TrimLine(ToWide(*line), L"\n\r ");
+    return LineEnd::Read;
+}
+
+Reply EndReplyEarly(LineEnd end)
+{
+    if (end == LineEnd::Cancelled)
+        connection.lastReplyCode = reply_code::service_unavailable;
+    if (end == LineEnd::ConnectionClosed)
+        LogMessage(IDS_SERVER_CLOSED);
+    return end == LineEnd::Error ? Reply::Unreadable : ReplyResult(connection.lastReplyCode);
+}
+
+// A reply to a command that was given up must not be taken for the answer to the next one.
+void DiscardOverdueReplies()
+{
+    if (!connection.repliesOverdue || connection.controlSocket == INVALID_SOCKET)
+        return;
+    while (HasInput(connection.controlSocket) && ReadLine() == LineEnd::Read)
+        AppendLog(connection.replyText);
+}
+
+void LogCommand(const std::wstring& command)
+{
+    for (const std::wstring_view secret : secret_commands) {
+        if (StartsIgnoringCase(command, secret))
+            return AppendLog(std::wstring{secret} + L"xxxxxx");
+    }
+    AppendLog(command);
+}
+
+void CommandWithFallback(const std::wstring& command)
+{
+    FtpCommand(command);
+    if (connection.lastReplyCode == reply_code::unknown_command)
+        FtpCommand(L'X' + command);
+}
+
+}  // namespace
+
+bool SendLine(std::wstring_view text)
+{
+    if (connection.controlSocket == INVALID_SOCKET || IsCancelled())
+        return false;
+    if (connection.commandsInProgress != 0) {
+        LogMessage(IDS_COMMAND_IN_PROGRESS);
+        return false;
+    }
+    if (text.find_first_of(L"\r\n") != not_found) {
+        LogMessage(IDS_LINE_BREAK_REFUSED);
+        return false;
+    }
+    const CommandInProgress in_progress;
+    return SendAll(connection.controlSocket, ToBytes(text) + "\r\n");
+}
+
+Reply ReadReply(const ReplyLineHandler& on_line)
+{
+    connection.lastReplyCode = 0;
+    if (connection.controlSocket == INVALID_SOCKET)
+        return Reply::None;
+
+    const CommandInProgress in_progress;
+    ReplyProgress reply;
+    for (bool more = true; more;) {
+        if (const LineEnd end = ReadLine(); end != LineEnd::Read)
+            return EndReplyEarly(end);
+        more = TakeReplyLine(reply, connection.replyText);
+        connection.lastReplyCode = reply.code;
+        on_line(connection.replyText, more);
+    }
+    return ReplyResult(reply.code);
+}
+
+Reply GetReply()
+{
+    return ReadReply([](std::wstring_view line, bool) { AppendLog(line); });
+}
+
+Reply FtpCommand(const std::wstring& command)
+{
+    connection.lastReplyCode = 0;
+    if (IsCancelled())
+        return Reply::None;
+
+    DiscardOverdueReplies();
+    LogCommand(command);
+    if (connection.controlSocket == INVALID_SOCKET)
+        LogMessage(IDS_NOT_CONNECTED);
+    return SendLine(command) ? GetReply() : Reply::None;
+}
+
+Reply DoCwd(const std::wstring& directory)
+{
+    CommandWithFallback(L"CWD " + directory);
+    return ReplyClass(connection.lastReplyCode);
+}
+
+Reply DoPwd()
+{
+    CommandWithFallback(L"PWD");
+    return ReplyClass(connection.lastReplyCode);
+}
+
+Reply DoMkd(const std::wstring& directory)
+{
+    CommandWithFallback(L"MKD " + directory);
+    return ReplyResult(connection.lastReplyCode);
+}
+
+Reply DoRmd(const std::wstring& directory)
+{
+    // What MVS lists as a directory is a data set.
+    if (session.hostType == HostType::IbmMvs)
+        return DoDele(directory);
+    CommandWithFallback(L"RMD " + directory);
+    return ReplyClass(connection.lastReplyCode);
+}
+
+Reply DoDele(const std::wstring& name)
+{
+    FtpCommand(L"DELE " + name);
+    return ReplyClass(connection.lastReplyCode);
+}
+
+}  // namespace vorp

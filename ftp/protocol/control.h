@@ -1,0 +1,35 @@
+// Commands and replies on the control connection.
+#pragma once
+
+#include "ftp/protocol/reply.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vorp {
+
+/// Sends one command line, without logging it. A text with a line break is refused: its rest would be another command.
+bool SendLine(std::wstring_view text);
+
+/// Is given each line of a reply, and whether more follow.
+using ReplyLineHandler = std::function<void(std::wstring_view line, bool more)>;
+
+/// Reads one whole reply. Its code is left in `lastReplyCode` and its last line in `replyText`.
+Reply ReadReply(const ReplyLineHandler& on_line);
+
+/// Reads one whole reply into the log.
+Reply GetReply();
+
+/// Logs and sends a command, and gets its reply.
+Reply FtpCommand(const std::wstring& command);
+
+/// These give the reply's class; only DoMkd tells a 550 apart. A server that does not know the command is asked again
+/// with the experimental name that it had before RFC 959.
+Reply DoCwd(const std::wstring& directory);
+Reply DoPwd();
+Reply DoMkd(const std::wstring& directory);
+Reply DoRmd(const std::wstring& directory);
+Reply DoDele(const std::wstring& name);
+
+}  // namespace vorp

@@ -1,0 +1,45 @@
+// Moves the bytes between a local file and the open data connection, unchanged in every type, and logs the outcome.
+#pragma once
+
+#include "ftp/protocol/transfer_report.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vorp {
+
+/// The transfer of a directory tree resets these, and reports them at its end.
+struct TransferTotals {
+    TransferAmount amount;  ///< Listings included.
+    int fileCount = 0;      ///< Files that arrived whole.
+    int dirCount = 0;       ///< Directories created.
+};
+
+inline TransferTotals totals;
+
+/// The bytes moved so far, or 0 between transfers. The window looks at these when it has time, because waiting for it
+/// to show each count would slow a transfer down severalfold.
+inline std::atomic<std::int64_t> bytesSent;
+inline std::atomic<std::int64_t> bytesReceived;
+
+/// Logs a failure.
+bool OpenSendFile(const std::wstring& name);
+
+/// These two tell whether the whole file moved.
+bool SendFileData();
+bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name);
+
+struct OpenFiles {
+    bool receiveFileOpen = false;
+    bool sendFileOpen = false;
+};
+
+/// Closes the local files that a transfer has left open, and tells which those were.
+OpenFiles CloseTransferFiles();
+
+/// The whole content of a local file.
+std::optional<std::string> ReadLocalFile(const std::wstring& name);
+
+}  // namespace vorp

@@ -1,0 +1,27 @@
+// What all of Vorp's dialogs share.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace vorp {
+
+/// Runs a modal dialog on the calling thread, and tells whether it was accepted. Stopping a worker cancels its dialogs.
+bool RunDialog(const wchar_t* name, HWND owner, DLGPROC procedure, LPARAM parameter = 0);
+
+/// The part of a dialog procedure that is the same for all: grey backgrounds, and closing counts as Cancel.
+INT_PTR HandleCommonDialogMessage(HWND dialog, UINT message, WPARAM wparam);
+
+/// For a dialog procedure to return, when its message wants a result of its own.
+INT_PTR AnswerWith(HWND dialog, LRESULT result);
+
+/// Places a dialog over the main window.
+void CenterDialog(HWND dialog);
+
+std::wstring ItemText(HWND dialog, int id, std::size_t longest);
+void SetItemText(HWND dialog, int id, const std::wstring& text);
+bool IsChecked(HWND dialog, int id);
+void SetChecked(HWND dialog, int id, bool checked);
+
+}  // namespace vorp

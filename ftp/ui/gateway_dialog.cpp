@@ -1,0 +1,47 @@
+#include "ftp/ui/gateway_dialog.h"
+
+#include "ftp/resources/control_ids.h"
+#include "ftp/settings/profiles.h"
+#include "ftp/settings/settings.h"
+#include "ftp/ui/dialogs.h"
+
+namespace vorp {
+namespace {
+
+void ShowGateway(HWND dialog)
+{
+    LoadGateway();
+    SetItemText(dialog, IDC_HOST, session.gatewayHost);
+    SetItemText(dialog, IDC_USER, session.gatewayUserId);
+    SetItemText(dialog, IDC_PASSWORD, session.gatewayPassword);
+    SetChecked(dialog, IDC_SAVE_PASSWORD, session.savePassword);
+}
+
+void AcceptGateway(HWND dialog)
+{
+    session.gatewayHost = ItemText(dialog, IDC_HOST, longest_profile_text);
+    session.gatewayUserId = ItemText(dialog, IDC_USER, longest_profile_text);
+    session.gatewayPassword = ItemText(dialog, IDC_PASSWORD, longest_profile_text);
+    SaveGateway(IsChecked(dialog, IDC_SAVE_PASSWORD));
+    EndDialog(dialog, TRUE);
+}
+
+}  // namespace
+
+extern "C" INT_PTR CALLBACK NQ_GateMsgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
+{
+    if (message == WM_INITDIALOG)
+        ShowGateway(dialog);
+    else if (message == WM_COMMAND && LOWORD(wparam) == IDOK)
+        AcceptGateway(dialog);
+    else
+        return HandleCommonDialogMessage(dialog, message, wparam);
+    return TRUE;
+}
+
+void RunGatewayDialog(HWND owner)
+{
+    RunDialog(L"DLG_GATEWAY", owner, NQ_GateMsgProc);
+}
+
+}  // namespace vorp
