@@ -6,6 +6,7 @@ import time
 
 from support.desktop import BUILD, Desktop
 from support.sample_host import with_sample_host
+from support.vorp import with_sample_server
 from support.waiting import wait_for
 
 
@@ -19,6 +20,7 @@ PROGRAMS = {
     "quelby": ("Quelby.exe", with_sample_host),
     "about": ("about.exe", on_its_own),
     "orvanta": ("Orvanta.exe", on_its_own),
+    "vorp": ("Vorp.exe", with_sample_server),
 }
 DEFAULT_PROGRAM = "quelby"
 STILL_SECONDS = 0.4

@@ -135,6 +135,10 @@ class Window:
             self.send(LIST_MESSAGES[self.class_name]["select"], items.index(name))
         self.notify(SELECTION_CHANGED)
 
+    def drop_files(self, *paths):
+        """Drops files on this window, as dragging them from a folder does."""
+        self.desktop.ask("drop_files", self.handle, "\0".join(paths))
+
     def focus(self):
         """Gives this top-level window the X keyboard focus, so that real key presses reach it."""
         x_window = wait_for(lambda: self.desktop.ask("find_x_window", self.handle), "an X window")

@@ -5,6 +5,8 @@
 
 #include <sddl.h>
 
+#include <shlobj.h>
+
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -187,6 +189,25 @@ std::string receive_text(Arguments& arguments)
     return json(fetch_text(message.window, message.number, message.wparam));
 }
 
+// A drop handle is memory of the receiving process, so it is written there. The paths are separated by NULs.
+std::string drop_files(Arguments& arguments)
+{
+    const HWND window = arguments.window();
+    const std::wstring paths = arguments.text();
+    const DROPFILES header{sizeof header, {}, FALSE, TRUE};
+    const std::size_t size = paths.size() * sizeof(wchar_t);
+
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(window, &process_id);
+    const UniqueHandle process{OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_id)};
+    // New pages are zeroed, which supplies the two NULs that end the list.
+    auto* drop = static_cast<char*>(
+        VirtualAllocEx(process.get(), nullptr, sizeof header + size + 2 * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    WriteProcessMemory(process.get(), drop, &header, sizeof header, nullptr);
+    WriteProcessMemory(process.get(), drop + sizeof header, paths.data(), size, nullptr);
+    return json(send(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0));
+}
+
 std::string bring_to_front(Arguments& arguments)
 {
     return json(SetForegroundWindow(arguments.window()));
@@ -287,6 +308,7 @@ const std::map<std::string, std::function<std::string(Arguments&)>> commands{
     {"delete_key", delete_key},       {"set_value", set_value},
     {"delete_value", delete_value},   {"read_key", read_key},
     {"resize_window", resize_window}, {"set_rights", set_rights},
+    {"drop_files", drop_files},
 };
 
 }  // namespace

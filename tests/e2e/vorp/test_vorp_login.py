@@ -1,0 +1,133 @@
+"""Logging in, and what Vorp learns about the server afterwards."""
+import socket
+
+import pytest
+
+from support.ftp_servers import LOOPBACK
+from support.scripted_ftp import GREETING, Session
+from support.vorp import Host, Main, Prompt, Remote, fill
+from support.windows import IDCANCEL, IDYES
+
+LOGIN_VERBS = ("USER", "PASS", "ACCT", "site")
+OPTIONAL_BUTTONS = (Remote.CREATE, Remote.REMOVE, Remote.RENAME, Remote.DELETE)
+
+
+def test_asks_for_password_and_account_and_logs_neither(start_vorp, server):
+    server.script(GREETING, "120 Soon\n220-Welcome\nno code here\n220 Ready")
+    server.script("PASS", "332 Account, please")
+    server.script("ACCT", "230 Logged in")
+    vorp = start_vorp()
+
+    vorp.begin_connecting(server.port, {Host.USER: "ann", Host.PASSWORD: "", Host.DIRECTORY: "/pub"}).wait_until_gone()
+    assert vorp.dialog("Connect to Host")[Prompt.QUESTION].text == "Need a password:"
+    vorp.answer(IDCANCEL, "secret word")
+    vorp.dialog("Account required to connect")
+    vorp.answer("secret account")
+    vorp.finish_connecting()
+
+    assert server.received(*LOGIN_VERBS) == ["USER ann", "PASS secret word", "ACCT secret account"]
+    assert vorp[Remote.PATH].text == "/pub"
+    log = vorp.log
+    assert "120 Soon\n220-Welcome\nno code here\n220 Ready\nUSER ann" in log
+    assert "PASS xxxxxx" in log and "ACCT xxxxxx" in log and "secret" not in log
+
+
+def test_retries_until_the_login_works_or_the_attempts_run_out(start_vorp, server):
+    vorp = start_vorp()
+    with socket.socket() as deaf:
+        deaf.bind((LOOPBACK, 0))
+        vorp.connect(deaf.getsockname()[1], {Host.RETRIES: 2})
+    log = vorp.log
+    assert log.count(f"Connection to {LOOPBACK} failed") == 3 and "Retrying (2 of 2)" in log
+    assert f"All 2 Retries failed ... Connection to {LOOPBACK} Failed." in log
+    assert vorp[Main.CONNECT].enabled and vorp[Remote.HOST].text == ""
+
+    server.script(GREETING, "421 Too busy", Session.hang_up)
+    server.script("USER", "530 Who?", "230 No password needed")
+    vorp.connect(server.port, {Host.RETRIES: 3})
+    log = vorp.log
+    assert 'Unknown open msg "421 Too busy" 421' in log and "logon failure, so quitting" in log
+    assert vorp[Main.DISCONNECT].enabled and not server.received("PASS")
+
+
+def test_logs_in_through_the_gateway(start_vorp, server):
+    def connect():
+        vorp.begin_connecting(server.port, {Host.HOST: "far.example", Host.USER: "ann", Host.USE_GATEWAY: True})
+        gateway = vorp.dialog("DAD Gateway")
+        fill(gateway, {Host.HOST: LOOPBACK, Host.USER: "gate", Host.PASSWORD: "key"})
+        server.commands.clear()
+        gateway.answer()
+        vorp.finish_connecting()
+        return server.received(*LOGIN_VERBS)
+
+    vorp = start_vorp()
+    server.script("PASS", "530 Wrong")
+    assert connect() == ["USER gate", "PASS key"]
+    assert "Gateway logon failure, so quitting" in vorp.log
+
+    server.script("site", "530 Not there")
+    assert connect() == ["USER gate", "PASS key", "site far.example"]
+    assert "Connect to final destination failed, so quitting" in vorp.log
+
+    server.script("site", "200 Through")
+    server.script("LIST", lambda session, _: session.send_data(b"-rw from-afar\r\n", source="127.0.0.2"))
+    assert connect()[2:] == ["site far.example", "USER ann", "PASS guest@example.org"]
+    assert vorp.window.title == "Vorp far.example" and vorp[Remote.FILES].items == ["from-afar"]
+
+
+def test_detects_host_type_and_commands(start_vorp, server):
+    endless_help = "214-Commands\n" + " filler\n" * 20_000 + "200 is not the end\n DELE\n214 End, MKD"
+    cases = [
+        # greeting, HELP, SYST, host type, enabled buttons
+        ("220 Hi", "502-No\n502 help", None, "(5): KA9Q/NOS", []),
+        ("220 Hi", "214-PC FTP server\n RNFR XMKD\n214 End", None, "(13): WinQVT/Net", [Remote.CREATE, Remote.RENAME]),
+        ("220 (EXOS 4)", "214 None", None, "(9): Unisys 5000 (EXOS)", []),
+        ("220 Hi", "214 None", "215-OS/MVS\n more\n215 End", "(18): IBM-MVS", [Remote.REMOVE]),
+        ("220 Hi", endless_help, "215 Windows_NT", "(14): Microsoft Windows NT", [Remote.DELETE]),
+    ]
+    vorp = start_vorp()
+    for greeting, help_reply, syst_reply, host_type, buttons in cases:
+        server.commands.clear()
+        server.script(GREETING, greeting)
+        server.script("HELP", help_reply)
+        server.script("SYST", *filter(None, [syst_reply]))
+        vorp.connect(server.port)
+
+        assert f"Host type {host_type}\nPORT" in vorp.log and vorp.lower_line.text == "226 Done"
+        assert bool(server.received("SYST")) == bool(syst_reply)
+        assert [button for button in OPTIONAL_BUTTONS if vorp[button].enabled] == buttons
+        vorp.do(Main.DISCONNECT)
+
+
+def test_detection_ends_with_the_connection(start_vorp, server):
+    server.script("HELP", lambda session, _: (session.reply("214-Commands"), session.hang_up()))
+    vorp = start_vorp().connect(server.port)
+    assert "Connection closed by the server" in vorp.log
+
+    vorp.do(Main.DISCONNECT)
+    assert vorp.connect(server.port).lower_line.text == "226 Done"
+
+
+@pytest.mark.parametrize("host_type, removal", [("Sun Solaris - UNIX", ["RMD d", "XRMD d"]), ("IBM-MVS", ["DELE d"])])
+def test_falls_back_to_the_older_commands(start_vorp, server, host_type, removal):
+    vorp = start_vorp()
+    vorp.connect(server.port, {Host.TYPE: host_type})
+    assert bool(server.received("HELP")) == (host_type == "IBM-MVS") and not server.received("SYST")
+    for verb in ("CWD", "PWD", "MKD", "RMD"):
+        server.script(verb, "500 What?")
+    server.script("XCWD", "250 Changed")
+    server.script("XPWD", '257 "/old"')
+    server.script("CWD", "550 Not there")
+    server.script("RNFR", "550 Not there")
+    server.commands.clear()
+
+    vorp.do(Remote.GOTO, "old")
+    assert vorp[Remote.PATH].text == "/old"
+    vorp.do(Remote.GOTO, "missing")
+    vorp.do(Remote.CREATE, "d")
+    vorp.do(Remote.RENAME, "a", "b")
+    vorp.do(Remote.REMOVE, "d", IDYES)
+
+    commands = [command for command in server.commands if command[:4] not in ("PORT", "LIST")]
+    expected = ["CWD old", "XCWD old", "PWD", "XPWD", "CWD missing", "MKD d", "XMKD d", "RNFR a", *removal]
+    assert commands[:len(expected)] == expected

@@ -1,0 +1,151 @@
+"""Abort, Disconnect, Exit, closing and time-outs: nothing more of the operation runs, and the next one works."""
+import contextlib
+
+import pytest
+
+from support.scripted_ftp import GREETING, SILENCE, listing_line
+from support.vorp import Host, Local, Main, Remote, read_tree, write_tree
+from support.waiting import wait_for, wait_until_equal
+
+TIMED_OUT = "Timer has expired\nTimer cancelled a blocking call"
+
+
+def stall(session, _name):
+    """Sends a little, and ends the transfer only when the client does."""
+    with session.open_data() as data, contextlib.suppress(OSError):
+        data.sendall(bytes(1234))
+        data.recv(1)
+    session.reply("426 Aborted")
+
+
+def begin_stalled_receive(vorp, server):
+    server.files = {"/a": b"first", "/b": b"second"}
+    server.script("RETR", stall)
+    vorp.connect(server.port)[Remote.FILES].select("a", "b")
+    vorp.begin(Main.RECEIVE)
+    wait_until_equal(lambda: vorp.receive_counter.text, "1234")
+
+
+def test_abort_ends_a_receive(start_vorp, server, local):
+    vorp = start_vorp()
+    begin_stalled_receive(vorp, server)
+    vorp.begin(Remote.CREATE)
+    assert vorp.lower_line.text == "Currently busy with another remote operation..."
+
+    vorp.do(Main.ABORT)
+
+    assert vorp.log.endswith(
+        "Aborting Remote thread\nWARNING: If the abort fails you may have to close and exit\n"
+        "Waiting for Abort Response message. (550)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted"
+    )
+    assert server.commands[-1] == "RETR a" and "a" in vorp[Local.FILES].items and vorp.receive_counter.text == ""
+    vorp.transfer(Remote.FILES, "b")
+    assert read_tree(local) == {"a": bytes(1234), "b": b"second"}
+
+
+def test_abort_ends_the_sending_of_a_tree(start_vorp, server, local):
+    write_tree(local, {"tree/a": bytes(30_000_000), "tree/b": b"", "tree/sub/c": b""})
+    held = []
+    server.script("STOR", lambda session, _: held.append(session.open_data()))
+    vorp = start_vorp().connect(server.port)
+    vorp[Local.DIRS].select("tree")
+    vorp.begin(Main.SEND)
+    wait_for(lambda: vorp.send_counter.text, "the send to begin")
+    assert not vorp[Local.FILES].visible and not vorp[Remote.FILES].visible and not vorp[Local.GOTO].enabled
+    server.commands.clear()
+
+    vorp.window.command(Main.ABORT)
+    vorp.wait_for_status("Waiting for Abort Response")
+    with pytest.raises(ConnectionResetError), held[0] as data:
+        while data.recv(1 << 20):
+            pass
+    server.session.reply("426 Aborted")
+    vorp.wait_until_idle()
+
+    assert [command.split()[0] for command in server.commands] == ["PWD", "TYPE", "PORT", "LIST"]
+    assert vorp[Local.FILES].visible and vorp[Local.GOTO].enabled and "file(s) transmitted" not in vorp.log
+
+
+@pytest.mark.parametrize("ending", ["disconnect", "exit", "close"])
+def test_leaving_during_a_receive(start_vorp, server, local, ending):
+    vorp = start_vorp()
+    begin_stalled_receive(vorp, server)
+    server.commands.clear()
+
+    if ending == "disconnect":
+        vorp.do(Main.DISCONNECT)
+        assert "Aborting thread before closing or exiting\nWaiting for Abort" in vorp.log
+        assert vorp[Main.CONNECT].enabled and vorp[Remote.FILES].items == [] and "a" in vorp[Local.FILES].items
+    if ending == "exit":
+        vorp.exit()
+    else:
+        vorp.window.close()
+        assert vorp.program.wait() == 0
+
+    assert server.commands == ([] if ending == "close" else ["QUIT"])
+    assert [path.name for path in local.iterdir()] == ["a"]
+
+
+def test_a_silent_server_times_out(start_vorp, server, local):
+    server.files = {"/a": b"content"}
+    server.script(GREETING, SILENCE)
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 2, Host.RETRIES: 1})
+    assert vorp.log.endswith(TIMED_OUT) and vorp[Main.CONNECT].enabled
+
+    vorp.connect(server.port, {Host.TIMEOUT: 2})
+    server.script("RETR", "150 But no connection follows")
+    vorp.transfer(Remote.FILES, "a")
+    assert vorp.log.endswith("150 But no connection follows\n" + TIMED_OUT)
+
+    # The server takes TYPE A, but says so too late: the reply must not answer PORT, nor the type be taken for I.
+    server.script("TYPE", SILENCE)
+    vorp.do(Remote.VIEW)
+    server.session.reply("200 Late")
+    vorp.transfer(Remote.FILES, "a")
+    assert server.received("TYPE") == ["TYPE I", "TYPE A", "TYPE I"]
+    assert read_tree(local) == {"a": b"content"} and vorp.lower_line.text == "226 Done"
+
+    server.script("QUIT", SILENCE)
+    vorp.do(Main.DISCONNECT)
+    assert "QUIT\n" + TIMED_OUT in vorp.log and vorp[Main.CONNECT].enabled
+
+
+def test_the_window_stays_alive_while_it_waits_for_a_silent_server(start_vorp, server):
+    server.script("USER", SILENCE)
+    server.script("QUIT", SILENCE, SILENCE)
+    vorp = start_vorp()
+    vorp.begin_connecting(server.port, {Host.RETRIES: 3})
+    vorp.wait_for_status("USER")
+
+    vorp.window.command(Main.ABORT)
+    vorp.wait_for_status("QUIT")
+    vorp.begin(Main.CONNECT)
+    assert "Currently busy" in vorp.lower_line.text
+    vorp.do(Main.ABORT)
+    assert vorp.lower_line.text == "Remote Connect Aborted" and vorp[Main.CONNECT].enabled
+    assert server.commands == ["USER anonymous", "QUIT"]
+
+    vorp.connect(server.port).window.command(Main.EXIT)
+    vorp.wait_for_status("QUIT")
+    vorp.window.close()
+    assert vorp.program.wait() == 0
+
+
+@pytest.mark.parametrize("question", ["host", "password", "deletion"])
+def test_closing_cancels_the_question_that_a_worker_asks(start_vorp, server, question):
+    server.listings["/"] = listing_line("a") + listing_line("b")
+    vorp = start_vorp()
+    if question == "host":
+        vorp.open_host_dialog()
+    elif question == "password":
+        vorp.begin_connecting(server.port, {Host.PASSWORD: ""})
+        vorp.dialog("Connect to Host")
+    else:
+        vorp.connect(server.port)[Remote.FILES].select("a", "b")
+        vorp.begin(Remote.DELETE)
+        vorp.dialog("Verify Deletion")
+    server.commands.clear()
+
+    vorp.window.close()
+
+    assert vorp.program.wait() == 0 and server.commands == []

@@ -1,0 +1,191 @@
+"""Transfers that go wrong, and servers that must not be trusted."""
+import threading
+
+from support.ftp_servers import LOOPBACK, PASSWORD
+from support.scripted_ftp import listing_line, reset
+from support.vorp import CONFIG_KEY, PROMPT_FLAG, Local, Main, Options, Remote, read_tree, store_values, write_tree
+from support.waiting import DEADLINE, wait_until_equal
+from support.windows import IDCANCEL, IDOK, IDYES
+
+
+def test_sends_the_type_only_when_it_changes_and_never_transfers_in_the_wrong_one(start_vorp, server, local):
+    server.files = {"/a": b"1", "/b": b"2"}
+    vorp = start_vorp().connect(server.port)
+
+    server.script("TYPE", "504 Not now")
+    vorp.transfer(Remote.FILES, "a")
+    assert "the server refused the transfer mode" in vorp.log and not server.received("RETR")
+
+    vorp.transfer(Remote.FILES, "a", "b")
+    vorp.do(Main.L8)
+    vorp.transfer(Remote.FILES, "a")
+    server.script("TYPE", "504 Not now")
+    vorp.do(Remote.GOTO, "/")
+    assert vorp[Remote.FILES].items == ["a", "b"]
+    assert server.received("TYPE", "RETR") == ["TYPE I", "TYPE I", "RETR a", "RETR b", "TYPE L 8", "RETR a", "TYPE A"]
+
+    vorp.do(Main.DISCONNECT)
+    vorp.connect(server.port).transfer(Remote.FILES, "b")
+    assert server.received("TYPE", "RETR")[-2:] == ["TYPE L 8", "RETR b"]
+    assert sorted(read_tree(local)) == ["a", "a.000", "b", "b.000"]
+
+
+def test_a_failed_receive_ends_the_series_whatever_the_server_says(start_vorp, server, local):
+    def cut_short(session, _name):
+        data = session.open_data()
+        data.sendall(bytes(5000))
+        cut.wait(DEADLINE)
+        reset(data)
+        session.reply("226 Done")
+
+    server.files = {"/cut": b"", "/large": bytes(100_000), "/small": b"fails only on closing", "/z": b"last"}
+    for name in ("large", "small"):
+        (local / name).symlink_to("/dev/full")
+    vorp = start_vorp().connect(server.port)
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+
+    cut = threading.Event()
+    server.script("RETR", cut_short)
+    vorp[Remote.FILES].select("cut", "z")
+    vorp.begin(Main.RECEIVE)
+    wait_until_equal(lambda: vorp.receive_counter.text, "5000")
+    cut.set()
+    vorp.wait_until_idle()
+    assert "recv: " in vorp.log and vorp.upper_line.text.endswith("transfer failed")
+    assert vorp.receive_counter.text == ""
+
+    for name in ("large", "small"):
+        vorp.transfer(Remote.FILES, name, "z")
+        assert vorp.upper_line.text.endswith("bps, transfer failed")
+    assert "RETR z" not in server.commands
+
+    vorp.transfer(Remote.FILES, "z")
+    assert (local / "z").read_bytes() == b"last"
+
+
+def test_a_failed_send_harms_nothing_and_ends_the_series(start_vorp, server, local):
+    def cut_short(session, _name):
+        data = session.open_data()
+        data.recv(1)
+        reset(data)
+        session.reply("226 Stored")
+
+    server.files = {"/gone": b"precious"}
+    write_tree(local, {"gone": b"", "large": bytes(30_000_000), "z": b"last"})
+    (local / "unreadable").symlink_to("/proc/self/mem")  # It opens, but reading fails.
+    vorp = start_vorp().connect(server.port)
+    (local / "gone").unlink()
+
+    vorp.transfer(Local.FILES, "gone", "z")
+    assert "failed to open file gone (2)" in vorp.log and not server.received("STOR")
+
+    server.script("STOR", cut_short)
+    vorp.transfer(Local.FILES, "large", "z")
+    vorp.transfer(Local.FILES, "unreadable", "z")
+    assert vorp.log.count("transfer failed") == 2
+    assert server.files == {"/gone": b"precious"}
+
+    vorp.transfer(Local.FILES, "z")
+    assert server.files["/z"] == b"last"
+
+
+def test_a_connection_lost_during_a_transfer_can_be_made_again(start_vorp, server, local):
+    def vanish(session, _name):
+        with session.open_data() as data:
+            data.sendall(b"wh")
+        session.hang_up()
+
+    server.files = {"/a": b"whole", "/b": b"second"}
+    server.script("RETR", vanish)
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Remote.FILES, "a", "b")
+    assert vorp.lower_line.text == "Connection closed by the server"
+
+    vorp.do(Main.DISCONNECT)
+    vorp.connect(server.port).transfer(Remote.FILES, "a")
+    assert read_tree(local) == {"a": b"wh", "a.000": b"whole"}
+
+
+def test_takes_data_only_from_the_server(start_vorp, server, local):
+    def stranger_comes_first(session, _name):
+        with session.connect_data(source="127.0.0.2") as stranger:
+            stranger.sendall(b"forged")
+            session.send_data(b"genuine")
+
+    server.script("RETR", stranger_comes_first)
+    vorp = start_vorp().connect(server.port)
+
+    vorp.do(Main.RECEIVE, "a")
+
+    assert read_tree(local) == {"a": b"genuine"}
+    assert "Data connection from 127.0.0.2 refused" in vorp.log
+
+
+def test_sends_long_names_whole_and_refuses_line_breaks(start_vorp, server):
+    long_name = "long " * 400 + "name"
+    server.listings["/"] = listing_line(long_name) + listing_line("x\rDELE precious")
+    vorp = start_vorp().connect(server.port)
+
+    vorp[Remote.FILES].select(long_name, "x\rDELE precious")
+    vorp.do(Remote.DELETE, IDYES, IDYES)
+
+    assert server.received("DELE") == ["DELE " + long_name]
+    assert "Command refused, it contains a line break" in vorp.log
+
+
+def test_names_from_the_server_stay_inside_the_local_directory(start_vorp, server, local, tmp_path):
+    server.listings["/"] = listing_line("..\\out", "d") + listing_line("..\\evil") + listing_line("nul")
+    server.files = {"/..\\evil": b"1", "/nul": b"2", "/..\\out/Z:\\x": b"3"}
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Remote.DIRS, "..\\out")
+    vorp.transfer(Remote.FILES, "..\\evil", "nul")
+
+    assert read_tree(tmp_path) == {"my pc/_evil": b"1", "my pc/_nul": b"2", "my pc/.._out/Z__x": b"3"}
+
+
+def test_the_prompt_option_takes_names_as_typed(start_vorp, bare_desktop, server, local, tmp_path):
+    long_name = "n" * 100
+    store_values(bare_desktop, CONFIG_KEY, FLAGS=PROMPT_FLAG)
+    write_tree(local, {"a": b"1", "b": b"2", "c": b"3", long_name: b"4"})
+    vorp = start_vorp().connect(server.port)
+
+    vorp[Local.FILES].select("a", "b", "c", long_name)
+    vorp.do(Main.SEND, "", IDCANCEL, "renamed", IDOK)
+    assert server.files == {"/b": b"2", "/renamed": b"3", "/" + long_name: b"4"}
+
+    vorp[Remote.FILES].select("b", "renamed")
+    vorp.do(Main.RECEIVE, "..\\up.tar.gz", "missing\\x")
+    assert (tmp_path / "up.tar.gz").read_bytes() == b"2" and (local / "renamed").read_bytes() == b"3"
+    assert "Trying shorter name renamed" in vorp.log
+
+
+def test_receive_unique_fails_rather_than_overwrite(start_vorp, server, local):
+    taken = {"A.TXT": b"kept"} | {f"A{number:03}.TXT": b"kept" for number in range(99)}
+    write_tree(local, taken)
+    server.files = {"/A.TXT;2": b"new"}
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Remote.FILES, "A.TXT;2")
+
+    assert read_tree(local) == taken
+    assert vorp.lower_line.text == "No unused local name is left for <A.TXT;2>."
+
+
+def test_a_failed_fetch_leaves_the_program_open(start_vorp, bare_desktop, ftp_service_at, server):
+    def fail_at_the_end(session, _name):
+        with session.open_data() as data:
+            data.sendall(b"half")
+        session.reply("451 Read error")
+
+    server.files = {"/other": b""}
+    server.script("RETR", fail_at_the_end)
+    store_values(bare_desktop, CONFIG_KEY, MAILADDR=PASSWORD)
+    ftp_service_at(server.port)
+
+    vorp = start_vorp(f"{LOOPBACK}:/pub/file")
+
+    vorp.wait_for_entries(Remote.FILES, ["other"])
+    assert server.received("USER", "PASS", "RETR") == ["USER anonymous", f"PASS {PASSWORD}", "RETR /pub/file"]
+    assert vorp[Remote.HOST].text == LOOPBACK and vorp[Main.DISCONNECT].enabled

@@ -1,0 +1,67 @@
+"""Whole directories, where some of them cannot be entered or never end."""
+from support.scripted_ftp import SILENCE, Session, listing_line
+from support.vorp import Local, Main, Remote, read_tree, write_tree
+from support.waiting import wait_for
+from support.windows import LIST_MESSAGES
+
+
+def directories(*names):
+    return "".join(listing_line(name, "d") for name in names)
+
+
+def test_a_directory_that_cannot_be_entered_receives_no_files(start_vorp, server, local):
+    server.listings = {"/": directories("blocked", "one", "two"), "/one": directories("locked", "unreached")}
+    server.files = {"/blocked/a": b"", "/one/locked/b": b"", "/one/unreached/c": b"", "/two/d": b"arrives"}
+    write_tree(local, {"blocked": b"a file is in the way"})
+    vorp = start_vorp().connect(server.port)
+    server.refused = {"/one/locked"}
+
+    vorp.transfer(Remote.DIRS, "blocked", "one", "two")
+
+    assert read_tree(local) == {"blocked": b"a file is in the way", "two/d": b"arrives"}
+    assert server.received("RETR") == ["RETR d"] and server.session.directory == "/"
+    assert "Aborting since remote cwd failed..." in vorp.log
+
+
+def test_a_directory_that_cannot_be_entered_is_sent_no_files(start_vorp, server, local):
+    write_tree(local, {"stray": b"", "one/locked/a": b"", "two/b": b"arrives"})
+    (local / "gone").mkdir()
+    vorp = start_vorp().connect(server.port)
+    (local / "gone").rmdir()
+    server.refused = {"/one/locked"}
+
+    vorp.transfer(Local.DIRS, "gone", "one", "two")
+
+    assert server.files == {"/two/b": b"arrives"} and server.session.directory == "/"
+    assert "1 file(s) transmitted" in vorp.upper_line.text and vorp.lower_line.text.endswith("transfer failed")
+
+
+def test_link_loops_end_at_the_depth_limit(start_vorp, server, local):
+    loops = listing_line("a -> .", "l") + listing_line("b -> .", "l")
+    server.listings = {"/" + "/".join("a" * depth): loops for depth in range(40)}
+    server.listings["/a"] += listing_line("c -> z", "l") + listing_line("z")
+    server.files = {"/a/c": b"linked", "/a/z": b"behind the links"}
+    vorp = start_vorp().connect(server.port)
+
+    # The first way back is held up, so that the log can be read at the deepest point.
+    server.script("CWD", *[Session.cwd] * 32, SILENCE)
+    vorp[Remote.DIRS].select("a")
+    vorp.begin(Main.RECEIVE)
+    wait_for(lambda: "nested more than 32 deep are skipped" in vorp.upper_line.text, "the depth limit")
+    wait_for(lambda: len(server.received("CWD")) == 33, "the way back")
+    server.session.cwd("..")
+    vorp.wait_until_idle()
+
+    assert read_tree(local) == {"a/c": b"linked", "a/z": b"behind the links"}
+    assert sum(path.is_dir() for path in local.rglob("*")) == 32
+
+
+def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
+    server.listings["/"] = directories("many") + "".join(listing_line(f"n{number}") for number in range(10_000))
+    server.files = {f"/many/f{number}": b"%d" % number for number in range(300)}
+    vorp = start_vorp().connect(server.port)
+    assert vorp[Remote.FILES].send(LIST_MESSAGES["ListBox"]["count"]) == 10_000
+
+    vorp.transfer(Remote.DIRS, "many")
+
+    assert {"/" + name: content for name, content in read_tree(local).items()} == server.files

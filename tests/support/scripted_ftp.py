@@ -1,0 +1,144 @@
+"""An FTP server that behaves well unless a test scripts something else, and records the commands that it gets."""
+import collections
+import contextlib
+import posixpath
+import socket
+import struct
+
+from support.ftp_servers import LOOPBACK, serving
+from support.waiting import DEADLINE
+
+GREETING = "(greeting)"
+SILENCE = None
+ENCODING = "latin-1"
+
+USUAL_REPLIES = {
+    GREETING: "220 Ready",
+    "USER": "331 Password, please",
+    "PASS": "230 Logged in",
+    "HELP": "214-Commands:\n MKD RMD RNFR DELE\n214 That is all",
+    "SYST": "215 UNIX Type: L8",
+    "TYPE": "200 Type set",
+    "MKD": "257 Created",
+    "RMD": "250 Removed",
+    "DELE": "250 Deleted",
+    "RNFR": "350 To what?",
+    "RNTO": "250 Renamed",
+    "QUIT": "221 Bye",
+}
+
+
+def listing_line(name, kind="-"):
+    return f"{kind}rwxr-xr-x 1 ann staff 1 Jan  2 10:00 {name}\r\n"
+
+
+def reset(connection):
+    """Ends a connection with an error instead of an orderly close."""
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    connection.close()
+
+
+class ScriptedServer(contextlib.ExitStack):
+    """Use it in a `with` statement.
+
+    `files` holds the contents by full path. `listings` holds the answer to LIST by directory; a directory without one
+    lists its files. CWD succeeds for any path that is not among the `refused`.
+    """
+
+    def __init__(self):
+        super().__init__()
+        self.files = {}
+        self.listings = {}
+        self.refused = set()
+        self.commands = []
+        self.session = None
+        self._script = collections.defaultdict(collections.deque)
+        self.port = self.enter_context(serving(self._serve))
+
+    def script(self, verb, *answers):
+        """Answers the next commands of a verb, one each: with a reply, SILENCE, or answer(session, argument)."""
+        self._script[verb].extend(answers)
+
+    def received(self, *verbs):
+        return [command for command in self.commands if command.split(" ")[0] in verbs]
+
+    def _serve(self, client):
+        self.session = session = Session(self, client)
+        with contextlib.suppress(OSError), client.makefile("rb") as lines:
+            self._answer(session, GREETING, "")
+            for line in lines:
+                self.commands.append(line.decode(ENCODING).removesuffix("\r\n"))
+                verb, _, argument = self.commands[-1].partition(" ")
+                self._answer(session, verb, argument)
+
+    def _answer(self, session, verb, argument):
+        usual = getattr(Session, verb.lower(), USUAL_REPLIES.get(verb, "500 Unknown command"))
+        answer = self._script[verb].popleft() if self._script[verb] else usual
+        if callable(answer):
+            answer(session, argument)
+        elif answer is not SILENCE:
+            session.reply(answer)
+
+
+class Session:
+    """One control connection. A method that is named after a verb is its usual answer."""
+
+    def __init__(self, server, client):
+        client.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        self.server = server
+        self.client = client
+        self.directory = "/"
+        self.data_address = None
+
+    def reply(self, text):
+        self.client.sendall((text + "\n").replace("\n", "\r\n").encode(ENCODING))
+
+    def hang_up(self, _argument=None):
+        self.client.shutdown(socket.SHUT_RDWR)
+
+    def connect_data(self, source=LOOPBACK):
+        return socket.create_connection(self.data_address, DEADLINE, (source, 0))
+
+    def open_data(self, source=LOOPBACK):
+        self.reply("150 Opening the data connection")
+        return self.connect_data(source)
+
+    def send_data(self, content, source=LOOPBACK):
+        """Reports success whatever became of the data, which is the hardest case for a client."""
+        with self.open_data(source) as data, contextlib.suppress(OSError):
+            data.sendall(content)
+        self.reply("226 Done")
+
+    def path(self, name):
+        return posixpath.normpath(posixpath.join(self.directory, name))
+
+    def port(self, argument):
+        *host, high, low = argument.split(",")
+        self.data_address = (".".join(host), int(high) << 8 | int(low))
+        self.reply("200 Port noted")
+
+    def pwd(self, _argument):
+        self.reply(f'257 "{self.directory}"')
+
+    def cwd(self, name):
+        if self.path(name) in self.server.refused:
+            self.reply("550 Permission denied")
+        else:
+            self.directory = self.path(name)
+            self.reply("250 Changed")
+
+    def list(self, _mask):
+        names = [name for folder, name in map(posixpath.split, self.server.files) if folder == self.directory]
+        text = self.server.listings.get(self.directory, "".join(map(listing_line, names)))
+        self.send_data(text.encode(ENCODING))
+
+    def retr(self, name):
+        if self.path(name) in self.server.files:
+            self.send_data(self.server.files[self.path(name)])
+        else:
+            self.reply("550 No such file")
+
+    def stor(self, name):
+        with self.open_data() as data, data.makefile("rb") as content, contextlib.suppress(OSError):
+            self.server.files[self.path(name)] = content.read()
+        self.reply("226 Stored")
