@@ -10,7 +10,7 @@ namespace vorp {
 /// Runs a modal dialog on the calling thread, and tells whether it was accepted. Stopping a worker cancels its dialogs.
 bool RunDialog(const wchar_t* name, HWND owner, DLGPROC procedure, LPARAM parameter = 0);
 
-/// The part of a dialog procedure that is the same for all: grey backgrounds, and closing counts as Cancel.
+/// What every dialog procedure does alike: grey backgrounds, and closing counts as Cancel.
 INT_PTR HandleCommonDialogMessage(HWND dialog, UINT message, WPARAM wparam);
 
 /// For a dialog procedure to return, when its message wants a result of its own.
