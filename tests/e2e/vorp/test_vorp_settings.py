@@ -141,3 +141,15 @@ def test_anonymous_login_asks_for_the_address_once(start_vorp):
     fill(dialog, {Host.ANONYMOUS: False, Host.USER: "", Host.PASSWORD: ""})
     fill(dialog, {Host.ANONYMOUS: True})
     assert shown(dialog, filled) == filled
+
+
+def test_reports_a_profile_that_cannot_be_written(start_vorp, bare_desktop):
+    vorp = start_vorp()
+    dialog = vorp.open_host_dialog()
+    fill(dialog, {Host.HOST: "locked"})
+
+    with bare_desktop.registry.read_only(PROGRAM_KEY + r"\locked"):
+        dialog.command(Host.SAVE)
+        message = vorp.dialog("Vorp").message
+
+    assert message.splitlines() == ["ERROR: Unable to create key in registry,", r"Software\Corvalenta\vorp\locked"]
