@@ -4,7 +4,7 @@
 #include "emulator/engine/display/painting.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/status/status_line.h"
-#include "tests/win32/display/drawn_session.h"
+#include "tests/support/display/drawn_session.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "emulator/engine/display/painting.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/status/status_line.h"
+#include "tests/support/display/drawn_session.h"
 #include "tests/support/engine/bitmap_file.h"
-#include "tests/win32/display/drawn_session.h"
 
 #include <gtest/gtest.h>
 

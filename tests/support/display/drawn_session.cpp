@@ -1,4 +1,4 @@
-#include "tests/win32/display/drawn_session.h"
+#include "tests/support/display/drawn_session.h"
 
 #include "emulator/engine/link/buffers.h"
 #include "emulator/engine/stream/records.h"

@@ -1,0 +1,282 @@
+#include "emulator/engine/platform.h"
+#include "tests/support/display/drawn_session.h"
+#include "tests/support/engine/graphics_bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Picture = std::vector<std::string>;
+
+/// A 3179-G whose picture is read as text: a pixel is the digit of its colour number, or '.' for the background.
+struct GraphicsScreen : DrawnSession {
+    GraphicsScreen() : DrawnSession{drawing_profile("3179-G")} { host_sends(erase_write(wcc_bit::reset)); }
+
+    /// Gives what the record has written to the standard error stream.
+    std::string complaints_about(const Bytes& record)
+    {
+        testing::internal::CaptureStderr();
+        host_sends(record);
+        std::string text = testing::internal::GetCapturedStderr();
+        std::erase(text, '\r');
+        return text;
+    }
+
+    Picture picture(const PixelRect& rect) const
+    {
+        Picture rows;
+        for (int index = 0; const Color pixel : pixels_in(dc(), rect)) {
+            if (index++ % rect.width() == 0)
+                rows.emplace_back();
+            rows.back() += ".1234567?"[std::find(&colormap[Black], &colormap[White] + 1, pixel) - colormap.data()];
+        }
+        return rows;
+    }
+
+    /// From a top left corner in the host's coordinates.
+    Picture picture_at(int x, int y, int width, int height) const
+    {
+        return picture(shifted({0, 0, width, height}, session->grcb.origin_x + x, session->grcb.origin_y - y));
+    }
+
+    char pixel_at(int x, int y) const { return picture_at(x, y, 1, 1)[0][0]; }
+};
+
+Bytes square_area(int left, int top, int side, std::uint8_t flags = 0)
+{
+    const int right = left + side;
+    const int bottom = top - side;
+    return Bytes{0x68, flags} + order(0xC1, xy(left, top) + xy(right, top) + xy(right, bottom) + xy(left, bottom)) +
+           hex("6000");
+}
+
+/// In a segment of its own, which is drawn before those that follow.
+const Bytes blue_ground = segment(hex("0A01 0C02") + square_area(-40, 40, 80), 100);
+
+Bytes drawing_on_blue(const Bytes& orders)
+{
+    return wsf(hex("0F10 00C000") + blue_ground + segment(orders));
+}
+
+const Bytes small_image =
+    order(0xD1, xy(0, 0) + hex("0000") + xy(3, 3)) + order(0x92, hex("A0")) + order(0x92, hex("40")) + hex("9300");
+
+std::string dashed(std::initializer_list<int> lengths, std::size_t size)
+{
+    std::string row;
+    while (row.size() < size) {
+        for (bool dash = false; const int length : lengths)
+            row.append(length, (dash = !dash) ? '4' : '.');
+    }
+    return row.substr(0, size);
+}
+
+TEST(Rendering, EachLineTypeHasItsDashesAtAnyWidth)
+{
+    const std::string rows[] = {
+        dashed({4, 6}, 90),        dashed({12, 6}, 90),  dashed({16, 6, 4, 6}, 90),
+        dashed({4, 6, 4, 12}, 90), dashed({20, 6}, 90),  dashed({16, 6, 4, 4, 4, 6}, 90),
+        std::string(90, '4'),      std::string(90, '.'), std::string(90, '4'),
+    };
+    GraphicsScreen screen;
+    for (std::uint8_t type = 1; type <= std::size(rows); ++type) {
+        const int y = 20 * type;
+        screen.host_sends(drawing(Bytes{0x18, type, 0x19, 1} + line(0, y, 95, y) + hex("1903") + line(0, -y, 95, -y)));
+        const std::string blank(90, '.');
+        const std::string& row = rows[type - 1];
+        EXPECT_EQ(screen.picture_at(0, y + 1, 90, 3), (Picture{blank, row, blank})) << +type;
+        EXPECT_EQ(screen.picture_at(0, -y + 2, 90, 5), (Picture{blank, row, row, row, blank})) << +type;
+    }
+}
+
+TEST(Rendering, TheMixCombinesLinesAndAreasWithWhatIsThere)
+{
+    // Pink over the blue ground and beside it, then red over the ground.
+    const std::pair<std::uint8_t, const char*> cases[] = {{1, "333"}, {2, "332"}, {3, "232"},
+                                                          {4, "233"}, {5, "1.1"}, {9, "332"}};
+    const Bytes lines = line(0, 0, 99, 0) + hex("0A02") + line(0, 9, 9, 9);
+    const Bytes areas = square_area(0, 0, 99) + hex("0A02") + square_area(0, 9, 6);
+    for (const auto& [mix, expected] : cases) {
+        for (const Bytes& figures : {lines, areas}) {
+            GraphicsScreen screen;
+            screen.host_sends(drawing_on_blue(Bytes{0x0C, mix, 0x0A, Pink} + figures));
+            const std::string seen{screen.pixel_at(5, 0), screen.pixel_at(60, 0), screen.pixel_at(5, 9)};
+            EXPECT_EQ(seen, expected) << "mix " << +mix << ": " << figures;
+            EXPECT_EQ(GetROP2(screen.dc()), R2_COPYPEN);
+        }
+    }
+}
+
+TEST(Rendering, ArcsAndFilletsAreCurved)
+{
+    GraphicsScreen screen;
+    screen.host_sends(drawing(hex("1903") + order(0x22, xy(4, 2) + xy(0, 0)) + order(0xC7, xy(-100, 0) + hex("0A00")) +
+                              order(0xC5, xy(0, 0) + xy(40, 80) + xy(80, 0))));
+    for (const auto& [x, y] : {std::pair{-60, 0}, {-139, 0}, {-100, 20}, {-100, -19}, {0, 0}, {40, 40}, {80, 0}})
+        EXPECT_EQ(screen.pixel_at(x, y), '4') << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{-100, 0}, {-60, 20}, {40, 80}, {40, 0}})
+        EXPECT_EQ(screen.pixel_at(x, y), '.') << x << ", " << y;
+}
+
+TEST(Rendering, FiguresFarLargerThanTheScreenShowTheirVisiblePart)
+{
+    GraphicsScreen screen;
+    screen.host_sends(drawing(hex("0C02 1801 19FF") + order(0x22, xy(32767, 32767) + xy(0, 0)) +
+                              order(0xC7, xy(0, 0) + hex("FFFF")) + hex("1807 1901") +
+                              line(-32000, -32000, 32000, 32000)));
+    EXPECT_EQ(screen.picture_at(-1, 1, 3, 3), (Picture{"..4", ".4.", "4.."}));
+}
+
+TEST(Rendering, AnAreaIsFilledWithItsPatternAndOutlinedOnRequest)
+{
+    GraphicsScreen screen;
+    screen.host_sends(drawing(hex("0A02") + square_area(0, 0, 2) + hex("280F") + square_area(4, 0, 2, 0x40)));
+    EXPECT_EQ(screen.picture_at(-1, 1, 9, 5),
+              (Picture{".........", ".22..222.", ".22....2.", "......22.", "........."}));
+
+    // The origin is on a pattern's first column.
+    ASSERT_EQ(screen.session->grcb.origin_x % 8, 0);
+    screen.host_sends(drawing(hex("2809 0A05") + square_area(16, 0, 8)));
+    EXPECT_EQ(screen.picture_at(16, 0, 9, 2), Picture(2, ".5.5.5.5."));
+}
+
+TEST(Rendering, AreasWithoutLinesOrPatternAreOnlyReported)
+{
+    GraphicsScreen screen;
+    const auto before = screen.screen_pixels();
+    EXPECT_EQ(screen.complaints_about(
+                  drawing(hex("6800") + order(0x87, hex("0900")) + hex("6000 0842 2841") + square_area(0, 0, 9))),
+              "Quelby: gr_begin_area: pattern set not loaded: 0x42\n"
+              "no select on pattern brush\n"
+              " draw_area: invalid area object: 0x03\n");
+    EXPECT_TRUE(screen.screen_pixels() == before);
+}
+
+TEST(Rendering, EachMarkerHasItsShape)
+{
+    // The middle of a cell of 8 by 8. A level or upright stroke stops short of its last pixel.
+    const Picture shapes[] = {
+        {"4...4", ".4.4.", "..4..", ".4.4.", "4...4"}, {"..4..", "..4..", "4444.", "..4..", "....."},
+        {"..4..", ".4.4.", "4...4", ".4.4.", "..4.."}, {"44444", "4...4", "4...4", "4...4", "44444"},
+        {"4.4.4", ".444.", "..4..", ".444.", "4...4"}, {"4.4.4", ".444.", "4444.", ".444.", "4...4"},
+        {"..4..", ".444.", "44444", ".444.", "..4.."}, {"44444", "44444", "44444", "44444", "44444"},
+        {".44..", "4444.", "4444.", ".44..", "....."}, {".44..", "4..4.", "4..4.", ".44..", "....."},
+    };
+    GraphicsScreen screen;
+    for (std::uint8_t symbol = 1; symbol <= std::size(shapes); ++symbol) {
+        screen.host_sends(drawing(order(0x37, xy(8, 8)) + Bytes{0x29, symbol} + order(0xC2, xy(20 * symbol, 0))));
+        EXPECT_EQ(screen.picture_at(20 * symbol - 2, 2, 5, 5), shapes[symbol - 1]) << +symbol;
+    }
+
+    EXPECT_EQ(screen.complaints_about(drawing(hex("290F") + order(0xC2, xy(0, 0)))),
+              "Quelby: gr_predefined_marker: invalid marker symbol: 0xf, default used\n");
+    EXPECT_EQ(screen.complaints_about(plain_write(0)), "");
+    EXPECT_EQ(screen.picture_at(-2, 2, 5, 5), shapes[0]);
+}
+
+TEST(Rendering, TheBackgroundMixDecidesWhatShowsBehindImagesAndMarkers)
+{
+    const Bytes blank_marker = order(0x37, xy(2, 2)) + hex("2940") + order(0xC2, xy(5, -1));
+    for (const std::uint8_t mix : {1, 2, 3, 5}) {
+        GraphicsScreen screen;
+        screen.host_sends(drawing_on_blue(Bytes{0x0D, mix, 0x0A, Red} + small_image + blank_marker));
+        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "...1111", "1111111"}
+                                         : Picture{"2121111", "1211111", "1111111", "1111111"};
+        EXPECT_EQ(screen.picture_at(0, 0, 7, 4), expected) << +mix;
+    }
+}
+
+TEST(Rendering, AStringLooksLikeTheScreensTextAndStandsOnItsPosition)
+{
+    GraphicsScreen screen;
+    const dcb& display = screen.session->dcb;
+    const int height = display.ascent + display.descent;
+    screen.host_sends(plain_write(0) + at(81) + ebcdic("Ag"));
+    screen.host_sends(drawing(order(0xC3, xy(0, 0) + ebcdic("Ag"))));
+    const Picture text = screen.picture_at(0, height, 2 * display.col, height);
+    EXPECT_NE(text, Picture(height, std::string(2 * display.col, '.')));
+    EXPECT_EQ(text, screen.picture(shifted({0, 0, 2 * display.col, height}, display.col, display.row)));
+}
+
+TEST(Rendering, ASymbolStringAdvancesByEachSymbolThatExists)
+{
+    GraphicsScreen screen;
+    screen.complaints_about(sized_symbols(0x42, 8, 3, 2, Red, hex("A8 FC")));
+    EXPECT_EQ(screen.complaints_about(drawing_on_blue(hex("3842") + order(0xC3, xy(0, 0) + hex("41 3F FF 43 42")))),
+              "draw_string: unable to create bitmap for symbol: 0x3f, rws: 8\n"
+              "draw_string: unable to create bitmap for symbol: 0xff, rws: 8\n"
+              "draw_string: unable to create bitmap for symbol: 0x43, rws: 8\n");
+    EXPECT_EQ(screen.picture_at(0, 0, 7, 3), (Picture{"2.22221", ".2.2221", "1111111"}));
+
+    screen.host_sends(sized_symbols(0xFF, 8, 0, 0, 0, {}));
+    screen.complaints_about(plain_write(0));
+    EXPECT_EQ(screen.picture_at(0, 0, 7, 3), Picture(3, "1111111")) << "the set is gone";
+}
+
+TEST(Rendering, ACellShowsAMonochromeSymbolInItsOwnColourAndAColourSymbolInTheSymbols)
+{
+    GraphicsScreen screen;
+    const dcb& display = screen.session->dcb;
+    screen.complaints_about(sized_symbols(0x42, 2, 2, 2, Red, hex("80")));
+    screen.complaints_about(sized_symbols(0x43, 4, 2, 2, Red, hex("80")));
+    EXPECT_EQ(screen.complaints_about(plain_write(0) + at(80) + hex("2842F6 284342 41 284343 41 50")),
+              "ref_scr: can't find PS id: 10, set: 4, index: 82\n");
+
+    for (const auto& [position, color] : {std::pair{80, '6'}, {81, '2'}}) {
+        Picture expected(display.row, std::string(display.col, '.'));
+        for (int y = 0; y < display.char_row / 2; ++y)
+            expected[y].replace(0, display.col / 2, display.col / 2, color);
+        EXPECT_EQ(screen.picture(cells_rect(screen.session, position, 1)), expected) << position;
+    }
+
+    screen.host_sends(sized_symbols(0xFF, 4, 0, 0, 0, {}));
+    EXPECT_EQ(screen.complaints_about(plain_write(0)),
+              "ref_scr: char set: 4 not loaded\nref_scr: char set: 4 not loaded\n");
+}
+
+TEST(Rendering, ThePictureSurvivesAWriteAndGoesOnEveryErase)
+{
+    for (const Bytes& erase :
+         {erase_write(wcc_bit::reset), wsf(hex("03 00")), instructions(hex("0A00")), erase_write_alternate(0)}) {
+        GraphicsScreen screen;
+        screen.host_sends(drawing_on_blue({}));
+        screen.host_sends(plain_write(0) + at(81) + ebcdic("A"));
+        screen.host_sends(hex("6F"));
+        EXPECT_EQ(screen.pixel_at(0, 0), '1');
+        screen.host_sends(erase);
+        EXPECT_EQ(screen.pixel_at(0, 0), '.') << erase;
+    }
+}
+
+/// Wine does not count them, but knows an object by the low word of its handle.
+int gdi_objects()
+{
+    int count = static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
+    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
+    return count;
+}
+
+TEST(Rendering, LoadingAndRedrawingLeakNothing)
+{
+    GraphicsScreen screen;
+    const auto show_everything = [&] {
+        screen.host_sends(erase_write(wcc_bit::reset));
+        screen.complaints_about(sized_symbols(0x42, 2, 8, 1, 0, hex("F0")));
+        screen.complaints_about(sized_symbols(0x43, 4, 8, 1, Red, hex("F0")));
+        screen.host_sends(drawing(hex("1802") + square_area(0, 0, 9, 0x40) + small_image + order(0x87, hex("0900")) +
+                                  order(0x85, xy(9, 9) + xy(0, 9)) + hex("2909") + order(0x82, xy(0, 0)) +
+                                  order(0x83, hex("C1")) + hex("3842 830141 3843 830141")));
+        screen.host_sends(plain_write(0) + hex("284342 41 284343 41"));
+    };
+    show_everything();
+    const int before = gdi_objects();
+    for (int round = 0; round < 3; ++round)
+        show_everything();
+    EXPECT_EQ(gdi_objects(), before);
+
+    const UniquePen counted{CreatePen(PS_SOLID, 1, 0)};
+    EXPECT_GT(gdi_objects(), before);
+}
+
+}  // namespace
