@@ -7,7 +7,8 @@ LISTINGS = {
     (AUTO_DETECT, SI_NT, EXOS, UNIX, SOLARIS, WINDOWS_NT):
         "drwxr-xr-x 2 ann staff 512 Jan  2 10:00 ../up/\r\nlrwxrwxrwx 1 ann staff 7 Jan 2 1995  bin -> usr/bin\r\n"
         " 4711 -rw-r--r-- 1 ann staff 9 1995-01-02 10:00 C:\\boot.ini\r\n",
-    (CHAMELEON, NCSA, SUPER_TCP, ON_NET, IBM_PC, WIN_QVT): ".. <DIR>\nold\\ <dir>\n 0  DIR  PUB\nNUL.TXT  12  01-02-95\n",
+    (CHAMELEON, NCSA, SUPER_TCP, ON_NET, IBM_PC, WIN_QVT):
+        ".. <DIR>\nold\\ <dir>\n 0  DIR  PUB\nNUL.TXT  12  01-02-95\n",
     (PC_TCP,): "<dir>                     pub   Mon Jan 02\n      1200         readme.txt   Mon Jan 02\n",
     (IBM_VM,): "PROFILE  EXEC      V  17  3\nA B\n",
     (KA9Q,): "pub/                    10:00  1/02/95   readme.txt      1,200\n3 files. Disk size 2,000 bytes.\n",
@@ -19,7 +20,7 @@ LISTINGS = {
 }
 
 REPLIES = {
-    AUTO_DETECT: "214-PC FTP server\r\n  MKD RMD RNFR DELE\r\n999 inside\r\n214 End\r\0\n215 UNIX Type: L8\r\n550 %s\r\n",
+    AUTO_DETECT: "214-PC FTP server\r\n  MKD RMD RNFR DELE\r\n999 inside\r\n214 End\r\0\n215 UNIX\r\n550 %s\r\n",
     EXOS: "220 (EXOS server)\r\0" + "331 long".ljust(80) + "\r\n",
     UNIX: '257 "/usr/local/share/a ""quoted"" name" is current\r\n257 "D:\\Program Files\\Long Directory\\Sub"\r\n',
     VMS_UCX: '257 "DISK:[USERS.ENGINEERING.SMITH.MAIL]"\r\n',
