@@ -110,9 +110,7 @@ struct Renderer {
 
 void prepare_display(lu* session, FontMetrics font)
 {
-    const PixelSize size = lay_out_cells(session, {font, font, font});
-    session->dcb.bitmap_width = size.width;
-    session->dcb.bitmap_height = size.height;
+    lay_out_cells(session, {font, font, font});
     session->dcb.dtab = default_character_map;
     use_standard_cells(session->grcb.attributes, session->dcb);
     fill_colormap(session);
