@@ -36,9 +36,12 @@ DibDescription describe(const Dib& dib)
 
 void blit_bitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, BlitMode mode, Color color)
 {
-    const UniqueMemoryDC source{CreateCompatibleDC(dc)};
-    if (SelectObject(source.get(), bitmap))
-        blit_selected_bitmap(dc, source.get(), x, y, width, height, mode, color);
+    if (!bitmap)
+        return;
+    // Making a device context costs far more than a small blit, and every cell of a screen may need one.
+    static const UniqueMemoryDC source{CreateCompatibleDC(nullptr)};
+    const SelectedObject selected{source.get(), bitmap};
+    blit_selected_bitmap(dc, source.get(), x, y, width, height, mode, color);
 }
 
 void blit_selected_bitmap(HDC dc, HDC source, int x, int y, int width, int height, BlitMode mode, Color color)
