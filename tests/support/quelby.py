@@ -29,9 +29,12 @@ class Quelby:
         """A record that leads to the host."""
         return profile(**{"telnet_host": self.host.address, "telnet_port": self.host.port, **settings})
 
+    def store_default(self, **settings):
+        self.desktop.registry.set(SYSTEM_PROFILES, "default_sys", self.profile(**settings))
+
     def start(self, *arguments, cwd=None, **settings):
         """Stores the machine's default profile with those settings, and starts the program."""
-        self.desktop.registry.set(SYSTEM_PROFILES, "default_sys", self.profile(**settings))
+        self.store_default(**settings)
         return self.desktop.start("Quelby.exe", *arguments, cwd=cwd)
 
     def connect(self, *arguments, **settings):

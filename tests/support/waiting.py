@@ -5,7 +5,7 @@ import time
 DEADLINE = 30.0
 
 
-def wait_for(condition, what="a condition", timeout=DEADLINE):
+def wait_for(condition, what="a condition", timeout=DEADLINE, interval=0.02):
     """Returns the first true result of condition(); fails when the time is up."""
     end = time.monotonic() + timeout
     while True:
@@ -14,7 +14,7 @@ def wait_for(condition, what="a condition", timeout=DEADLINE):
             return result
         if time.monotonic() > end:
             raise TimeoutError(f"gave up waiting for {what}")
-        time.sleep(0.02)
+        time.sleep(interval)
 
 
 def wait_until_equal(read, expected, timeout=DEADLINE):
