@@ -1,0 +1,1 @@
+"""Speed and endurance of the real programs, measured outside the ordinary test run."""

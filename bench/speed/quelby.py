@@ -1,0 +1,139 @@
+"""Quelby's figures. Each measurement takes a desktop on which the programs are installed, and yields Figures."""
+import random
+import tempfile
+import time
+from pathlib import Path
+
+from bench.pictures import picture_records
+from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
+from bench.speed.figures import Figure, medians, seconds_of
+from bench.speed.pixels import pixel_reader
+from support import datastream as ds
+from support.quelby import Quelby
+from support.tn3270_host import Host, framed
+from support.transfer_dialog import Operator
+from support.waiting import wait_for
+
+FLOOR = BENCH_PROGRAMS / "terminal_floor.exe"
+SCREENS_PER_RUN = 500
+LAUNCHES = 15
+IDLE_SECONDS = 5
+TRANSFER_SIZE = 10 * MEGABYTE
+
+FIELD_TEXT = "Thirty-nine-characters-fill-this-field."
+FIELD_STARTS = range(0, ds.cell(24, 0), 1 + len(FIELD_TEXT))
+FULL_SCREEN = ds.erase_write() + b"".join(
+    ds.field(start, ds.MODIFIED if start % ds.COLUMNS else ds.PROTECTED) + ds.ebcdic(FIELD_TEXT)
+    for start in FIELD_STARTS
+)
+REQUEST = framed(FULL_SCREEN) + framed(ds.READ_MODIFIED)
+
+RED_SCREEN = ds.erase_write() + ds.field(0, ds.PROTECTED, ds.RED, ds.REVERSE)
+RED, INSIDE_A_NEW_WINDOW = 0xFF0000, (400, 400)
+
+
+def start_floor(desktop, host, reply_size=0):
+    return desktop.start(FLOOR, host.port, len(REQUEST), reply_size, FIELD_TEXT)
+
+
+def milliseconds_per_screen(connection, reply_size):
+    def exchange_screens():
+        for _ in range(SCREENS_PER_RUN):
+            connection.send_bytes(REQUEST)
+            connection.receive_bytes(reply_size)
+
+    return 1000 * seconds_of(exchange_screens) / SCREENS_PER_RUN
+
+
+def screens(desktop):
+    """A full screen drawn and its modified half read back, over and over."""
+    with Host() as host:
+        # Beside the floor's window, since a covered window has less to paint.
+        session = Quelby(desktop, host).connect(origin_x=0, origin_y=520, model="3279-2")
+        session.host.show(FULL_SCREEN)
+        reply = session.host.ask(ds.READ_MODIFIED)
+        assert list(ds.parse_modified_read(reply).fields.values()) == [FIELD_TEXT] * 24
+        reply_size = len(framed(reply))
+
+        start_floor(desktop, host, reply_size)
+        floor = host.accept(negotiate=False)
+        figures = medians(
+            lambda: milliseconds_per_screen(session.host, reply_size),
+            lambda: milliseconds_per_screen(floor, reply_size),
+        )
+        yield Figure("Screen of 48 fields drawn and read", "ms", *figures, at_most=2)
+        yield Figure("Quelby's peak memory", "MB", peak_memory(session.program) / MEGABYTE)
+
+
+def launch(desktop):
+    """Quelby is timed until the X server shows the host's screen, the floor only until it has connected."""
+    with Host() as host, pixel_reader(desktop) as color_at:
+        Quelby(desktop, host).store_default()
+
+        def show_first_screen():
+            program, connection = desktop.start("Quelby.exe"), host.accept()
+            connection.send(RED_SCREEN)
+            wait_for(lambda: color_at(*INSIDE_A_NEW_WINDOW) == RED, "the first screen", interval=0.001)
+            return program, connection
+
+        def connect_floor():
+            return start_floor(desktop, host), host.accept(negotiate=False)
+
+        def milliseconds_to(begin):
+            wait_for(lambda: color_at(*INSIDE_A_NEW_WINDOW) != RED, "the last screen to go")
+            start = time.perf_counter()
+            program, connection = begin()
+            elapsed = time.perf_counter() - start
+            connection.close()
+            program.wait()
+            return 1000 * elapsed
+
+        figures = medians(
+            lambda: milliseconds_to(show_first_screen), lambda: milliseconds_to(connect_floor), runs=LAUNCHES
+        )
+        yield Figure("Launch to first screen", "ms", *figures, at_most=1.5)
+
+
+def graphics(desktop):
+    """A Write without data draws the display list again."""
+
+    def redraw_timer(object_count):
+        session = Quelby(desktop, host).connect()
+        for record in (ds.erase_write_alternate(), *picture_records(object_count)):
+            session.host.show(record)
+        return lambda: 1000 * seconds_of(session.host.show, ds.write())
+
+    with Host() as host:
+        figures = medians(redraw_timer(10_000), redraw_timer(1_000), runs=15)
+        yield Figure("Redraw of 10,000 graphics objects", "ms", *figures, "1,000", at_most=12)
+
+
+def idle(desktop):
+    """Wine's server takes part in every wait for a socket, so its share is shown too."""
+    with Host() as host:
+        session = Quelby(desktop, host).connect()
+        session.host.show(FULL_SCREEN)
+        processes = {"Quelby": session.program.process.pid, "Wine's server": wine_server_id(desktop)}
+        before = {name: processor_seconds(process_id) for name, process_id in processes.items()}
+        elapsed = seconds_of(time.sleep, IDLE_SECONDS)
+        for name, process_id in processes.items():
+            share = (processor_seconds(process_id) - before[name]) / elapsed
+            yield Figure(f"Idle session, one processor: {name}", "%", 100 * share)
+
+
+def ind_file(desktop):
+    """The host waits for the answer to each block, so this is mostly the time of a round trip."""
+    content = random.randbytes(TRANSFER_SIZE)
+    with Host() as host, tempfile.TemporaryDirectory() as folder:
+        operator = Operator(Quelby(desktop, host).connect(), Path(folder, "local.bin"))
+
+        def rate(direction, serve, *arguments):
+            operator.start(file_type="BINARY", direction=direction)
+            return TRANSFER_SIZE / MEGABYTE / seconds_of(serve, *arguments)
+
+        get, put = medians(
+            lambda: rate("GET", operator.host.serve_get, content), lambda: rate("PUT", operator.host.serve_put), runs=3
+        )
+        assert operator.local.read_bytes() == content
+        yield Figure("IND$FILE GET of 10 MB", "MB/s", get)
+        yield Figure("IND$FILE PUT of 10 MB", "MB/s", put)

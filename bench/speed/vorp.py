@@ -1,0 +1,100 @@
+"""Vorp's figures, against vsftpd. Each measurement takes a desktop, and yields Figures."""
+import contextlib
+import filecmp
+import functools
+import random
+import tempfile
+from pathlib import Path
+
+from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory
+from bench.speed.figures import Figure, medians, seconds_of
+from support.ftp_servers import vsftpd
+from support.vorp import Local, Main, Remote, Vorp
+from support.waiting import wait_for
+from support.windows import LIST_MESSAGES
+
+FLOOR = BENCH_PROGRAMS / "ftp_floor.exe"
+SMALL_MEGABYTES, MEGABYTES = 1, (32, 256)
+LONGEST_SECONDS = 600
+
+
+@contextlib.contextmanager
+def connected(desktop, fill):
+    """Yields a Vorp, its server's port and that server's folder. Before that, fill(local, remote) makes the files."""
+    with tempfile.TemporaryDirectory() as local, tempfile.TemporaryDirectory() as remote, vsftpd(remote) as port:
+        fill(Path(local), Path(remote))
+        yield Vorp(desktop, Path(local)).connect(port), port, Path(remote)
+
+
+def seconds_for(vorp, button):
+    """From the press of a button until Vorp is idle, with its panes up to date."""
+    abort = vorp[Main.ABORT]
+
+    def operate():
+        vorp.begin(button)
+        wait_for(lambda: not abort.enabled, "the end of the operation", LONGEST_SECONDS, interval=0.005)
+
+    return seconds_of(operate)
+
+
+def file_name(verb, megabytes):
+    return f"{verb.lower()}{megabytes}.bin"
+
+
+def make_files(local, remote):
+    block = random.randbytes(MEGABYTE)
+    for megabytes in (SMALL_MEGABYTES, *MEGABYTES):
+        for folder, verb in ((remote, "RETR"), (local, "STOR")):
+            (folder / file_name(verb, megabytes)).write_bytes(block * megabytes)
+
+
+def transfers(desktop):
+    with connected(desktop, make_files) as (vorp, port, remote):
+
+        def by_vorp(verb, name):
+            pane_list, button = (Remote.FILES, Main.RECEIVE) if verb == "RETR" else (Local.FILES, Main.SEND)
+            vorp[pane_list].select(name)
+            return seconds_for(vorp, button)
+
+        def by_floor(verb, name):
+            return float(desktop.run(FLOOR, port, verb, name, cwd=vorp.folder, timeout=LONGEST_SECONDS).output)
+
+        def rate(move, verb, megabytes):
+            name = file_name(verb, megabytes)
+            seconds = move(verb, name)
+            assert filecmp.cmp(vorp.folder / name, remote / name, shallow=False)
+            ((vorp.folder if verb == "RETR" else remote) / name).unlink()
+            return megabytes / seconds
+
+        for verb in ("RETR", "STOR"):
+            rate(by_vorp, verb, SMALL_MEGABYTES)
+        memory_after_small_files = peak_memory(vorp.program) / MEGABYTE
+
+        for verb, action in (("RETR", "receive"), ("STOR", "send")):
+            for megabytes in MEGABYTES:
+                rates = (functools.partial(rate, move, verb, megabytes) for move in (by_vorp, by_floor))
+                yield Figure(f"FTP {action} of {megabytes} MB", "MB/s", *medians(*rates, runs=3), at_least=0.8)
+        memory = peak_memory(vorp.program) / MEGABYTE
+        yield Figure("Vorp's peak memory after these", "MB", memory, memory_after_small_files, "1 MB", at_most=1.05)
+
+
+def make_folders(_local, remote):
+    for count in (1_000, 10_000):
+        (remote / str(count)).mkdir()
+        for number in range(count):
+            (remote / str(count) / f"file{number:05}.txt").touch()
+
+
+def listings(desktop):
+    with connected(desktop, make_folders) as (vorp, _, _):
+
+        def milliseconds_to_enter(count):
+            vorp[Remote.DIRS].select(str(count))
+            seconds = seconds_for(vorp, Remote.GOTO)
+            assert vorp[Remote.FILES].send(LIST_MESSAGES["ListBox"]["count"]) == count
+            vorp[Remote.DIRS].select("..")
+            vorp.do(Remote.GOTO)
+            return 1000 * seconds
+
+        figures = medians(lambda: milliseconds_to_enter(10_000), lambda: milliseconds_to_enter(1_000))
+        yield Figure("Listing of 10,000 names", "ms", *figures, "1,000", at_most=15)
