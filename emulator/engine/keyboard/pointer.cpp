@@ -54,8 +54,6 @@ void send_field(lu* session, Aid aid)
 
 void cursor_next_selectable(lu* session)
 {
-    if (session->flags.input_inhibited)
-        return;
     if (!session->flags.formatted)
         return move_cursor(session, 0);
 
@@ -74,18 +72,26 @@ void send_graphic_input(lu* session)
     process_read(session, Send::Now);
 }
 
+/// The pen waits for a free keyboard: a click often only brings the window to the front, and would interrupt the host.
+void use_pen(lu* session, void (*action)(lu*))
+{
+    if (session->grcb.input_armed)
+        send_graphic_input(session);
+    else if (!session->flags.input_inhibited)
+        action(session);
+}
+
 }  // namespace
 
 void mouse_button(lu* session)
 {
     locate_field(session);
-    const bool graphic_input = session->grcb.input_armed;
     switch (session->key.message) {
     case input_message::left_button_down:
-        graphic_input ? send_graphic_input(session) : cursor_select(session);
+        use_pen(session, cursor_select);
         break;
     case input_message::middle_button_down:
-        graphic_input ? send_graphic_input(session) : cursor_next_selectable(session);
+        use_pen(session, cursor_next_selectable);
         break;
     case input_message::right_button_down:
         key_reset(session);

@@ -1,8 +1,8 @@
 #include "emulator/engine/transfer/host_command.h"
 
+#include "emulator/engine/keyboard/attention.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/stream/presentation_space.h"
-#include "emulator/engine/stream/reads.h"
 #include "emulator/engine/stream/reply.h"
 
 namespace {
@@ -70,7 +70,5 @@ void ft_send_command(lu* session, const TransferChoices& choices, const DataSetN
 {
     diagnostic("enqueue, ftcb=0x%x,ftcb->ft=0x%x\n", trace_id(&session->ftcb), trace_id(&session->ftcb.transfer.ft));
     queue_as_typed(session, command_text(choices, numbers));
-    session->dscb.aid = Aid::AlreadyQueued;
-    process_read(session, Send::Now);
-    session->dscb.aid = Aid::Enter;  // What a host that reads the screen before its next write must be told.
+    send_aid(session, Aid::AlreadyQueued);
 }

@@ -12,5 +12,5 @@ struct DataSetNumbers {
     int increment = 0;
 };
 
-/// Sends the command as the content of the field under the cursor.
+/// Sends the command as the content of the field under the cursor. Like Enter, it locks the keyboard.
 void ft_send_command(lu* session, const TransferChoices& choices, const DataSetNumbers& numbers);

@@ -47,6 +47,7 @@ TEST_F(TransferCommand, HoldsEveryOptionInTheFormOfItsHost)
     };
     write_file(choices.local_file, "");
     for (const auto& [options, dataset, password, command] : cases) {
+        unlock();
         ASSERT_EQ(ft_start_transfer(terminal.session, {options, choices.local_file, dataset, password}), std::nullopt);
         EXPECT_EQ(terminal.sent(), hex("7D 40 40 11 40 40") + ebcdic("IND$FILE ") + ebcdic(command)) << command;
     }
@@ -89,7 +90,8 @@ TEST_F(TransferCommand, AWrongChoiceIsNamedAndNothingIsSentOrLost)
     write_file(choices.local_file, "precious");
     for (const Direction direction : {Get, Put}) {
         for (const auto& [choice, value, error] : cases) {
-            start(direction);  // The failed OK also ends this one, on which the host has not begun.
+            start(direction);  // The failed OK also ends this one, which the host has answered with a screen.
+            unlock();
             TransferChoices wrong = choices;
             wrong.*choice = value;
             EXPECT_EQ(ft_start_transfer(terminal.session, wrong), error);
@@ -100,15 +102,18 @@ TEST_F(TransferCommand, AWrongChoiceIsNamedAndNothingIsSentOrLost)
     }
 }
 
-TEST_F(TransferCommand, AStrayOkDoesNotDisturbTheRunningTransfer)
+TEST_F(TransferCommand, AStrayOkOrClickDoesNotDisturbTheTransfer)
 {
+    terminal.host_sends(erase_write(restore_keyboard) + field(0, unprotected) + cursor_at(1));
     start(Get);
-    answer(open_for_get);
+    EXPECT_EQ(ft_start_transfer(terminal.session, choices), "communications are locked") << "a double click on OK";
+    EXPECT_EQ(answer(open_for_get), open_ack);
     answer(insert("one "));
 
     TransferChoices other = choices;
     other.direction = Put;
     EXPECT_EQ(ft_start_transfer(terminal.session, other), "communications are locked");
+    terminal.click(Button::Left);  // The cursor's empty field would make it a selector-pen attention.
     EXPECT_EQ(answer(insert("two")), block_ack(2));
     answer(close_file);
     EXPECT_EQ(local(), "one two");
