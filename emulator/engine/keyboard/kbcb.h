@@ -53,7 +53,7 @@ struct kbcb {
     int cursor = 0;
     bool insert = false;
     ShiftState shift_state;
-    Attributes char_attr;  ///< Given to typed characters.
+    Attributes char_attr;  ///< Given to typed characters, until the screen is erased.
 
     TranslationTable key_table{};
     PrintSequences print_seqs{};

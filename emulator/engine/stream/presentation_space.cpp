@@ -100,6 +100,7 @@ void erase_ps(lu* session, ScreenSize size)
     session->flags.extended_attributes = false;
     session->flags.numeric_field = false;
     session->blink_list.clear();
+    session->kbcb.char_attr = {};
     session->kbcb.insert = false;
     clear_status(session, StatusMessage::InsertMode);
 

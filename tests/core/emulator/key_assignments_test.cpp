@@ -267,6 +267,20 @@ TEST(TypingAttributes, ASymbolSetStoresSymbolNumbers)
     EXPECT_EQ(terminal.text(12, 1), "A");
 }
 
+TEST(TypingAttributes, EndWithTheScreen)
+{
+    Terminal terminal;
+    enter_character_mode(terminal, "42 43");
+    terminal.press(Key::R, with_ctrl);
+    terminal.press(Key::F5, with_ctrl_shift);
+
+    // Outside character mode no key could take them back.
+    terminal.host_sends(erase_write(restore_keyboard | wcc_bit::reset) + hex("2842F1") + ebcdic("blue") + cursor_at(4));
+    terminal.type("A");
+    EXPECT_EQ(terminal.session->xattr[4], Attributes{});
+    EXPECT_EQ(terminal.text(4, 1), "A");
+}
+
 TEST(TypingAttributes, AreRefusedUnlessTheHostHasSelectedTheirType)
 {
     for (const auto& [key, modifiers] :
