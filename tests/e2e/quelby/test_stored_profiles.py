@@ -3,7 +3,7 @@ import pytest
 
 from support import quelby_dialogs as ui
 from support.profiles import SESSION_SETS, SYSTEM_PROFILES, USER_PROFILES, settings_of
-from support.quelby import MENU_EXIT, MENU_NEW
+from support.quelby import MENU_EXIT, MENU_NEW, TERMINAL_CLASS
 from support.waiting import wait_until_equal
 from support.windows import IDCANCEL, IDOK
 
@@ -166,3 +166,26 @@ def test_what_the_registry_refuses_is_reported_with_the_reason(desktop, session)
     save[ui.SYSTEM_PROFILE].click()
     save.answer()
     assert "mine" in desktop.registry.values(SYSTEM_PROFILES)
+
+
+def test_a_user_who_may_only_read_the_system_profiles_is_told_so_and_can_save_elsewhere(quelby, desktop):
+    shared = quelby.profile(name="shared", model="3278-4")
+    desktop.registry.set(SYSTEM_PROFILES, "shared", shared)
+    desktop.registry.set(SYSTEM_PROFILES, "default_sys", quelby.profile())
+    with desktop.registry.read_only(SYSTEM_PROFILES):
+        desktop.start("Quelby.exe")
+        new = ui.press(desktop.window(class_name=TERMINAL_CLASS), MENU_NEW)
+        act_on(new, ui.RECALL, ui.SYSTEM_PROFILE, "shared").answer()
+        wait_until_equal(lambda: new[ui.MODEL_LIST].selected, "3278-4")
+
+        delete = act_on(new, ui.DELETE, ui.SYSTEM_PROFILE, "shared")
+        assert refusal(delete) == ["Error deleting from the registry: shared", "Access denied."]
+        delete.answer(IDCANCEL)
+
+        new[ui.MODEL_LIST].select("3278-5")
+        save = act_on(new, ui.SAVE, ui.SYSTEM_PROFILE, "shared")
+        assert refusal(save) == ["Error saving to the registry: shared", "Access denied."]
+        save[ui.USER_PROFILE].click()
+        save.answer()
+    assert desktop.registry.values(SYSTEM_PROFILES)["shared"] == shared
+    assert settings_of(desktop.registry.values(USER_PROFILES)["shared"])["model"] == "3278-5"
