@@ -4,11 +4,12 @@ from support import quelby_dialogs as ui
 from support.desktop import DIST, windows_path
 from support.help_viewer import HELP_CONTENTS, HELP_CONTEXT, HelpViewer
 from support.profiles import NOT_SET
-from support.quelby import MENU_ABOUT, MENU_PRINT, TERMINAL_CLASS
+from support.quelby import MENU_ABOUT, MENU_PRINT, MENU_TRANSFER, TERMINAL_CLASS
 from support.waiting import wait_for
 from support.windows import IDCANCEL, IDOK
 
 IDRETRY = 4
+ABOUT_FONT_HEIGHT = 14
 WINDOW_X, WINDOW_TITLE, WINDOW_Y = 504, 505, 506
 CHARSET, BELL, CHARMAP, EIMAP, PRINTERMAP = 309, 306, 213, 208, 206
 
@@ -201,6 +202,7 @@ def test_about_shows_the_version_texts(session, desktop):
         "Corvalenta", "Quelby 3270 terminal", "01.00.01.01", "Copyright (C) Corvalenta",
         "Quelby is a trademark of Corvalenta.",
     ]
+    assert min(about[control].client_size[1] for control in range(1800, 1805)) >= ABOUT_FONT_HEIGHT
     about.answer(IDCANCEL)
 
 
@@ -213,6 +215,7 @@ def test_each_help_button_asks_for_its_context(session, desktop):
         return dialog
 
     expect_help(ui.press(session.window, MENU_PRINT), 22).answer(IDCANCEL)
+    expect_help(ui.press(session.window, MENU_TRANSFER), 23).answer(IDCANCEL)
     new = expect_help(ui.open_new(session), 2)
     contexts = {ui.CARET: 24, ui.COMM: 26, ui.MODELS: 27, ui.PROFILES: 28, ui.ICON: 30, ui.KEYBOARD: 31, ui.RECALL: 32,
                 ui.SAVE: 33, ui.MAPPING: 34, ui.WINDOW: 35, ui.CURSOR: 36, ui.DELETE: 37}

@@ -158,6 +158,19 @@ TEST_F(ResourceLibrary, NoLabelIsCutOff)
     }
 }
 
+TEST_F(ResourceLibrary, AnOpenListHasRoomForAllNineModels)
+{
+    for (const char* name : {IDD_NEW, IDD_SAVE, IDD_RECALL, IDD_DELETE, IDD_TRANSFER}) {
+        const UniqueWindow dialog = open_dialog(name);
+        for (HWND list = nullptr; (list = FindWindowExA(dialog.get(), list, "ComboBox", nullptr));) {
+            RECT open{};
+            SendMessageA(list, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&open));
+            const LRESULT entries = (open.bottom - open.top) / SendMessageA(list, CB_GETITEMHEIGHT, 0, 0);
+            EXPECT_GE(entries, 9) << name << ' ' << GetDlgCtrlID(list);
+        }
+    }
+}
+
 TEST_F(ResourceLibrary, RadioButtonsExcludeEachOther)
 {
     const struct {
