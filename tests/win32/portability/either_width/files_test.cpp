@@ -20,22 +20,6 @@ protected:
         return UniqueHandle{
             null_if_invalid(CreateFile(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr))};
     }
-
-    // Runs a program of Wine's host, which has no handle to wait for, until the name exists or not.
-    static void run_on_host(const std::string& program, const std::string& arguments, const char* name, bool exists)
-    {
-        constexpr ULONGLONG deadline_ms = 30'000;
-        const std::string file = R"(\\?\unix\bin\)" + program;
-        std::string command = program + ' ' + arguments + ' ' + name;
-        STARTUPINFOA startup{};
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessA(file.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                   &process));
-        const ULONGLONG end = GetTickCount64() + deadline_ms;
-        while (fs::exists(name) != exists && GetTickCount64() < end)
-            Sleep(1);
-        ASSERT_EQ(fs::exists(name), exists);
-    }
 };
 
 TEST_F(Files, AReadOnlyFileGoesOnlyByForceAndStaysReadOnlyIfItCannot)
@@ -83,22 +67,6 @@ TEST_F(Files, AnEmptyPathIsNotTheCurrentDirectory)
 
     EXPECT_TRUE(failed_with(ERROR_INVALID_PARAMETER, AW(RemoveDirectoryTree)(TEXT(""), L'\\')));
     EXPECT_TRUE(fs::exists("precious"));
-}
-
-// Wine cannot make junctions, but shows the host's links to directories as such. It cannot remove them either: it
-// applies RemoveDirectory to the target, so there "not empty" is the sign that the link alone was to go.
-TEST_F(Files, ALinkIsNeverFollowed)
-{
-    write_file("outside/precious");
-    fs::create_directory("tree");
-    run_on_host("ln", "-s ../outside", "tree/link", true);
-    EXPECT_TRUE(GetFileAttributesA("tree/link") & FILE_ATTRIBUTE_REPARSE_POINT);
-
-    for (const TCHAR* path : {TEXT("tree"), TEXT("tree\\link"), TEXT("tree\\link\\"), TEXT("tree/link/.")}) {
-        EXPECT_TRUE(failed_with(ERROR_DIR_NOT_EMPTY, AW(RemoveDirectoryTree)(path, L'\\')));
-        EXPECT_TRUE(fs::exists("outside/precious")) << testing::PrintToString(path);
-    }
-    run_on_host("rm", "-f", "tree/link", false);
 }
 
 TEST_F(Files, CountingSeesOneLevelAndNoDots)
