@@ -140,6 +140,9 @@ class Desktop:
             self.registry.set(r"HKCU\Software\Wine\X11 Driver", setting, "N" if self._x_server else "Y")
 
     def _stop_wine(self):
+        """On a person's own display another run may be using the prefix, and Wine ends with its last program."""
+        if not self._x_server:
+            return
         for option in ("-k", "-w"):
             subprocess.run(["wineserver", option], env=self.environment, stderr=subprocess.DEVNULL, check=False)
 

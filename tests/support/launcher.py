@@ -1,6 +1,7 @@
 """Starts a program for a person to try, with a sample server where it needs one. scripts/run calls this."""
 import contextlib
 import os
+import signal
 import sys
 import time
 
@@ -25,6 +26,7 @@ PROGRAMS = {
 DEFAULT_PROGRAM = "quelby"
 STILL_SECONDS = 0.4
 MOST_LOOKS = 15
+INTERRUPTED = 128 + signal.SIGINT  # As a shell reports it.
 
 
 def save_screenshot(desktop, name):
@@ -60,4 +62,7 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except KeyboardInterrupt:
+        sys.exit(INTERRUPTED)
