@@ -3,6 +3,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import traceback
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
@@ -97,7 +98,11 @@ def run_end_to_end_tests(tally):
 def main():
     tally = Tally()
     for step in (check_format, run_core_tests, replay_fuzz_corpora, run_win32_tests, run_end_to_end_tests):
-        step(tally)
+        try:
+            step(tally)
+        except Exception:  # A hung suite or a missing tool must not cost the other results, nor the last line.
+            traceback.print_exc()
+            tally.add(step.__name__, False)
     for name in tally.failures:
         print("FAILED:", name)
     print(f"{tally.passed} passed, {len(tally.failures)} failed")
