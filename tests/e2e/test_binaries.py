@@ -53,15 +53,18 @@ def exports_of(image):
     return {symbol.name and symbol.name.decode(): symbol.ordinal for symbol in symbols}
 
 
-def test_every_file_fits_the_machine_and_needs_only_windows(preset):
-    """Goes by the folder and not by the table, so that a new program is checked from its first build."""
-    paths = [path for path in dist(preset).iterdir() if path.suffix.lower() in (".exe", ".dll")]
-    assert paths
-    for path in paths:
-        image = read_image(path)
-        imported = {entry.dll.decode().lower() for entry in image.DIRECTORY_ENTRY_IMPORT}
-        assert pefile.MACHINE_TYPE[image.FILE_HEADER.Machine] == MACHINES[preset], path.name
-        assert imported <= WINDOWS_DLLS, f"{path.name} needs {imported - WINDOWS_DLLS}"
+def test_the_folder_holds_the_deliverables_and_their_installer(preset):
+    """Nothing is missing, and nothing is shipped unchecked."""
+    expected = {deliverable.name for deliverable in DELIVERABLES} | {"install.cmd"}
+    assert {path.name for path in dist(preset).iterdir()} == expected
+
+
+@each_deliverable
+def test_fits_the_machine_and_needs_only_windows(preset, deliverable):
+    """It is linked statically."""
+    image = read_image(dist(preset) / deliverable.name)
+    assert pefile.MACHINE_TYPE[image.FILE_HEADER.Machine] == MACHINES[preset]
+    assert {entry.dll.decode().lower() for entry in image.DIRECTORY_ENTRY_IMPORT} <= WINDOWS_DLLS
 
 
 @each_deliverable

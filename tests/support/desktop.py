@@ -20,7 +20,7 @@ DIST = BUILD / "win64" / "dist"
 SCREEN = "1600x1200x24"
 # Debian's Wine does not find this font by itself, and without it draws a letter on each caption button.
 FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
-PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
+PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKLM\SOFTWARE\Wow6432Node\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
 
 
 @functools.cache
