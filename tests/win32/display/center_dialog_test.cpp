@@ -5,7 +5,6 @@
 
 namespace {
 
-using UniqueWindow = UniqueResource<HWND, DestroyWindow>;
 using Point = std::pair<int, int>;
 
 UniqueWindow square_window(Point corner, int side)

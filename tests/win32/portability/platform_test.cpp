@@ -37,7 +37,7 @@ std::array<LONG, 4> place_in_parent(HWND child)
 
 TEST(CenterWindowInParent, CentresAndRaisesTheChildButKeepsItsCornerInside)
 {
-    const UniqueResource<HWND, DestroyWindow> parent{create_window(nullptr, 200, 100)};
+    const UniqueWindow parent{create_window(nullptr, 200, 100)};
     const HWND large = create_window(parent.get(), 300, 150);
     const HWND small = create_window(parent.get(), 51, 20);
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-using UniqueWindow = UniqueResource<HWND, DestroyWindow>;
 using Text = std::array<char, MAX_PATH>;
 
 constexpr COLORREF black = RGB(0, 0, 0);
