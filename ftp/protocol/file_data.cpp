@@ -2,6 +2,7 @@
 
 #include "common/handles.h"
 #include "ftp/protocol/connection.h"
+#include "ftp/protocol/local_names.h"
 #include "ftp/protocol/sockets.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/ui/log.h"
@@ -29,7 +30,8 @@ TransferFiles files;
 
 UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned failure_message)
 {
-    UniqueFile file{_wfopen(name.c_str(), mode)};
+    const std::wstring path = PathFrom(transferDirectory, name);
+    UniqueFile file{_wfopen(path.c_str(), mode)};
     if (const int error = errno; !file)
         LogMessage(failure_message, {name, error});
     return file;

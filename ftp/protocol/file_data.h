@@ -24,6 +24,10 @@ inline TransferTotals totals;
 inline std::atomic<std::int64_t> bytesSent;
 inline std::atomic<std::int64_t> bytesReceived;
 
+/// Where the running operation finds and puts its local files. The current directory would not do: it moves when the
+/// user browses the local pane meanwhile.
+inline std::wstring transferDirectory;
+
 /// Logs a failure.
 bool OpenSendFile(const std::wstring& name);
 

@@ -126,4 +126,11 @@ std::wstring MakeLocalDirectoryName(std::wstring_view remote_name)
     return name;
 }
 
+std::wstring PathFrom(std::wstring_view directory, std::wstring_view name)
+{
+    if (directory.empty() || name.find_first_of(L"\\/") == 0 || From(name, 1).starts_with(L':'))
+        return std::wstring{name};
+    return std::wstring{TrimEnd(directory, L"\\")}.append(L"\\").append(name);
+}
+
 }  // namespace vorp

@@ -28,4 +28,7 @@ LocalNames MakeLocalName(std::wstring_view remote_name, const NameTest& is_taken
 /// The name for a received directory.
 std::wstring MakeLocalDirectoryName(std::wstring_view remote_name);
 
+/// The path of a name as seen from a directory. A typed name that begins with a drive or a root stays as it is.
+std::wstring PathFrom(std::wstring_view directory, std::wstring_view name);
+
 }  // namespace vorp

@@ -2,6 +2,7 @@
 
 #include "ftp/protocol/connection.h"
 #include "ftp/protocol/data_connection.h"
+#include "ftp/protocol/file_data.h"
 #include "ftp/resources/control_ids.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/settings/settings.h"
@@ -52,7 +53,7 @@ std::wstring DroppedFileName(const std::wstring& path)
 
 bool ExistsLocally(const std::wstring& name)
 {
-    return GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(PathFrom(transferDirectory, name).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace

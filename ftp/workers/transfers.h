@@ -14,12 +14,12 @@ void RecvFilesThread();
 /// Sends files that were dropped on the window, under their names in lower case.
 void DropSendThread(const Names& paths);
 
-/// Sends files of the current local directory. False when one failed.
+/// Sends files of `transferDirectory`. False when one failed.
 bool SendSelectedFiles(const Names& names);
 
 enum class FileOutcome { Moved, Skipped, Failed };
 
-/// Receives the file at an index of a series into the current local directory.
+/// Receives the file at an index of a series into `transferDirectory`.
 FileOutcome ReceiveFile(const Names& names, std::size_t index);
 
 /// The local names for a remote one, as the options ask. Logs it when there is none.

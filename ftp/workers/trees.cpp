@@ -9,6 +9,7 @@
 #include "ftp/ui/controls.h"
 #include "ftp/ui/local_pane.h"
 #include "ftp/ui/log.h"
+#include "ftp/ui/window_thread.h"
 #include "ftp/workers/remote_pane.h"
 #include "ftp/workers/transfers.h"
 
@@ -45,9 +46,14 @@ struct Place {
     std::wstring remote = remoteDirectory;
 };
 
+// In one task, so that an Abort cannot come between the change and the listing: the pane would then offer the old
+// directory's names for deletion in the new one.
 bool EnterLocal(const std::wstring& name)
 {
-    return !WorkerStopped() && ChangeLocalDirectory(name);
+    bool entered = false;
+    WithWindow([&] { entered = ChangeLocalDirectory(name); });
+    transferDirectory = CurrentLocalDirectory();
+    return entered;
 }
 
 bool EnterRemote(const std::wstring& name)

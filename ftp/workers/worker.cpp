@@ -4,8 +4,10 @@
 #include "ftp/program.h"
 #include "ftp/protocol/cancellation.h"
 #include "ftp/protocol/connection.h"
+#include "ftp/protocol/file_data.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/ui/controls.h"
+#include "ftp/ui/local_pane.h"
 #include "ftp/ui/log.h"
 #include "ftp/ui/window_thread.h"
 
@@ -78,6 +80,7 @@ bool RefuseIfBusy()
 void StartWorker(std::function<void()> operation)
 {
     SetCancelled(Thread::Worker, false);
+    transferDirectory = CurrentLocalDirectory();
     ++worker.number;
     worker.operation = std::move(operation);
     worker.workerThread.reset(

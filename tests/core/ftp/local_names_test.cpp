@@ -87,5 +87,13 @@ TEST(LocalNames, OfDirectoriesChangeOnlyWhereTheyMust)
         EXPECT_EQ(MakeLocalDirectoryName(remote), local);
 }
 
+TEST(LocalNames, LieInTheGivenDirectoryUnlessTheyNameAnotherPlace)
+{
+    EXPECT_EQ(PathFrom(LR"(C:\in)", LR"(..\a)"), LR"(C:\in\..\a)");
+    EXPECT_EQ(PathFrom(LR"(C:\)", L"a"), LR"(C:\a)");
+    for (const wchar_t* name : {LR"(D:\a)", L"D:a", L"/a", LR"(\\server\share\a)"})
+        EXPECT_EQ(PathFrom(LR"(C:\in)", name), name);
+}
+
 }  // namespace
 }  // namespace vorp
