@@ -115,6 +115,11 @@ Subdirectories SubdirectoriesAmong(int list, const Names& names)
     return directories;
 }
 
+bool IsLocalLink(const std::wstring& name)
+{
+    return (GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 std::optional<Subdirectories> SendLevel(Walk& walk)
 {
     const std::optional<Names> files = SelectAll(IDC_LOCAL_FILES);
@@ -123,7 +128,11 @@ std::optional<Subdirectories> SendLevel(Walk& walk)
         return std::nullopt;
     }
     walk.incomplete |= !SendSelectedFiles(*files);
-    return SubdirectoriesAmong(IDC_LOCAL_DIRS, SelectAll(IDC_LOCAL_DIRS).value_or(Names{}));
+
+    Subdirectories below = SubdirectoriesAmong(IDC_LOCAL_DIRS, SelectAll(IDC_LOCAL_DIRS).value_or(Names{}));
+    for (Subdirectory& directory : below)
+        directory.isLink = IsLocalLink(directory.name);
+    return below;
 }
 
 // Gives the names that arrived. A link is listed both as a file and as a directory, so its failure as a file only

@@ -56,6 +56,17 @@ def test_link_loops_end_at_the_depth_limit(start_vorp, server, local):
     assert sum(path.is_dir() for path in local.rglob("*")) == 32
 
 
+def test_local_link_loops_end_too(start_vorp, server, local):
+    write_tree(local, {"top/z/file": b"behind the links"})
+    for name in "ab":
+        (local / "top" / name).symlink_to(".")
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Local.DIRS, "top")
+
+    assert server.files["/top/z/file"] == b"behind the links" and vorp.lower_line.text.endswith("transfer failed")
+
+
 def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
     server.listings["/"] = directories("many") + "".join(listing_line(f"n{number}") for number in range(10_000))
     server.files = {f"/many/f{number}": b"%d" % number for number in range(300)}
