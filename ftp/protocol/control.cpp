@@ -17,7 +17,13 @@ constexpr std::size_t peek_size = 82;  // A line of 80 characters and its end.
 constexpr std::size_t longest_reply_line = 4000;
 constexpr std::wstring_view secret_commands[]{L"PASS ", L"ACCT "};
 
-enum class LineEnd { Read, ConnectionClosed, Error, Cancelled };
+enum class LineEnd { Read, TooLong, ConnectionClosed, Error, Cancelled };
+
+// What does not fit into a line is read as the next one.
+bool GaveText(LineEnd end)
+{
+    return end == LineEnd::Read || end == LineEnd::TooLong;
+}
 
 // Peeking first lets a short line be taken in one piece, while all that follows it stays in the socket.
 std::optional<std::string> ReceiveFirstPiece()
@@ -59,11 +65,13 @@ LineEnd ReadLine()
         return LineEnd::Cancelled;
     if (!line)
         return LineEnd::Error;
-    std::erase(*line, '\0');
     if (line->empty())
         return LineEnd::ConnectionClosed;
+
+    const bool too_long = line->size() == longest_reply_line && !line->ends_with('\n');
+    std::erase(*line, '\0');
     connection.replyText = TrimLine(ToWide(*line), L"\n\r ");
-    return LineEnd::Read;
+    return too_long ? LineEnd::TooLong : LineEnd::Read;
 }
 
 Reply EndReplyEarly(LineEnd end)
@@ -80,7 +88,7 @@ void DiscardOverdueReplies()
 {
     if (!connection.repliesOverdue || connection.controlSocket == INVALID_SOCKET)
         return;
-    while (HasInput(connection.controlSocket) && ReadLine() == LineEnd::Read)
+    while (HasInput(connection.controlSocket) && GaveText(ReadLine()))
         AppendLog(connection.replyText);
 }
 
@@ -126,10 +134,15 @@ Reply ReadReply(const ReplyLineHandler& on_line)
 
     const CommandInProgress in_progress;
     ReplyProgress reply;
-    for (bool more = true; more;) {
-        if (const LineEnd end = ReadLine(); end != LineEnd::Read)
+    for (bool more = true, inside_line = false; more || inside_line;) {
+        const LineEnd end = ReadLine();
+        if (!GaveText(end))
             return EndReplyEarly(end);
-        more = TakeReplyLine(reply, connection.replyText);
+
+        // The rest of an overlong line has no code, whatever it begins with, and must not answer the next command.
+        if (!inside_line)
+            more = TakeReplyLine(reply, connection.replyText);
+        inside_line = end == LineEnd::TooLong;
         connection.lastReplyCode = reply.code;
         on_line(connection.replyText, more);
     }
