@@ -122,8 +122,14 @@ bool SendLine(std::wstring_view text)
         LogMessage(IDS_LINE_BREAK_REFUSED);
         return false;
     }
+    // Characters that the code page lacks become question marks, and so the name of some other file.
+    const std::string bytes = ToBytes(text);
+    if (ToWide(bytes) != text) {
+        LogMessage(IDS_CHARACTER_REFUSED);
+        return false;
+    }
     const CommandInProgress in_progress;
-    return SendAll(connection.controlSocket, ToBytes(text) + "\r\n");
+    return SendAll(connection.controlSocket, bytes + "\r\n");
 }
 
 Reply ReadReply(const ReplyLineHandler& on_line)

@@ -9,7 +9,8 @@
 
 namespace vorp {
 
-/// Sends one command line, without logging it. A text with a line break is refused: its rest would be another command.
+/// Sends one command line, without logging it. A text with a line break is refused, as its rest would be another
+/// command, and so is one that the code page cannot spell.
 bool SendLine(std::wstring_view text);
 
 /// Is given each line of a reply, and whether more follow.
