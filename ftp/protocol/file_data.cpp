@@ -140,15 +140,16 @@ OpenFiles CloseTransferFiles()
     return were_open;
 }
 
-std::optional<std::string> ReadLocalFile(const std::wstring& name)
+std::optional<std::string> ReadLocalFile(const std::wstring& name, std::size_t longest)
 {
     const UniqueFile file{_wfopen(name.c_str(), L"rb")};
     std::string content;
     const auto append = [&](std::string_view block) {
         content += block;
-        return true;
+        return content.size() <= longest;
     };
-    return file && ForEachBlock(file.get(), append) ? std::optional{std::move(content)} : std::nullopt;
+    const bool read = file && (ForEachBlock(file.get(), append) || content.size() > longest);
+    return read ? std::optional{std::move(content)} : std::nullopt;
 }
 
 }  // namespace vorp

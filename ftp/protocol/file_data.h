@@ -43,7 +43,7 @@ struct OpenFiles {
 /// Closes the local files that a transfer has left open, and tells which those were.
 OpenFiles CloseTransferFiles();
 
-/// The whole content of a local file.
-std::optional<std::string> ReadLocalFile(const std::wstring& name);
+/// The content of a local file. Reading stops as soon as there are more than `longest` bytes.
+std::optional<std::string> ReadLocalFile(const std::wstring& name, std::size_t longest);
 
 }  // namespace vorp

@@ -20,6 +20,9 @@
 namespace vorp {
 namespace {
 
+// Enough for a quarter of a million names. Without a limit, a server could use up the program's memory.
+constexpr std::size_t longest_listing = 16 * 1024 * 1024;
+
 std::wstring RemoteCaption()
 {
     if (session.hostType == HostType::IbmMvs)
@@ -48,9 +51,9 @@ Listing FetchListing(const std::wstring& mask)
         LogMessage(IDS_LISTING_FAILED, {static_cast<int>(reply)});
         return {};
     }
-    const std::optional<std::string> text = ReadLocalFile(program.listingFile);
-    if (!text) {
-        LogMessage(IDS_LISTING_UNREADABLE);
+    const std::optional<std::string> text = ReadLocalFile(program.listingFile, longest_listing);
+    if (!text || text->size() > longest_listing) {
+        LogMessage(text ? IDS_LISTING_TOO_LONG : IDS_LISTING_UNREADABLE);
         return {};
     }
 
