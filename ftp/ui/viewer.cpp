@@ -11,6 +11,9 @@ namespace {
 
 bool StartProgram(std::wstring command)
 {
+    // The current directory is where files are received, and a server's "notepad.exe" there would be found first.
+    SetEnvironmentVariableW(L"NoDefaultCurrentDirectoryInExePath", L"1");
+
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
