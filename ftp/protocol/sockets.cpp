@@ -12,9 +12,8 @@ namespace {
 constexpr std::size_t largest_send = 1024;
 constexpr int both_directions = 2;  // SD_BOTH, which Sockets 1.1 has no name for
 constexpr u_short linger_seconds = 5;
-constexpr int close_retries = 5;
 constexpr int reported_close_retries = 4;
-constexpr std::chrono::seconds close_pause{1};
+constexpr DWORD close_pause_ms = 10;
 
 enum class Readiness { Readable, Writable };
 
@@ -67,31 +66,31 @@ bool SetOption(SOCKET socket, int option, const Value& value)
     return setsockopt(socket, SOL_SOCKET, option, reinterpret_cast<const char*>(&value), sizeof value) == 0;
 }
 
-bool Pause(std::chrono::seconds length)
+// False while a lingering close would have to wait for data that is still on its way.
+bool TryClosing(SOCKET socket)
 {
-    const auto end = std::chrono::steady_clock::now() + length;
-    const auto is_over = [end](std::chrono::milliseconds time) {
-        Sleep(static_cast<DWORD>(time.count()));
-        return std::chrono::steady_clock::now() >= end;
-    };
-    return WaitUntil(is_over, std::nullopt);
+    if (closesocket(socket) == 0)
+        return true;
+    if (WSAGetLastError() == WSAEWOULDBLOCK)
+        return false;
+    LogSocketError(L"closesocket");
+    return true;
 }
 
-// A lingering close would block while data is still on its way.
+// It is tried often, because every file that is sent waits here for its last block to be acknowledged.
 void CloseWhenSent(SOCKET socket)
 {
-    for (int retries = 0; closesocket(socket) == SOCKET_ERROR; ++retries) {
-        if (WSAGetLastError() != WSAEWOULDBLOCK)
-            return LogSocketError(L"closesocket");
-        if (retries < close_retries && Pause(close_pause))
-            continue;
-
-        LogError(L"closesocket", WSAEWOULDBLOCK);
-        LogMessage(IDS_CLOSE_RETRIED, {reported_close_retries});
-        // Without lingering the close succeeds, and the system sends the rest on its own.
-        SetOption(socket, SO_LINGER, linger{FALSE, 0});
-        closesocket(socket);
-        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{linger_seconds};
+    while (!TryClosing(socket)) {
+        if (!MayContinue() || std::chrono::steady_clock::now() >= end) {
+            LogError(L"closesocket", WSAEWOULDBLOCK);
+            LogMessage(IDS_CLOSE_RETRIED, {reported_close_retries});
+            // Without lingering the close succeeds, and the system sends the rest on its own.
+            SetOption(socket, SO_LINGER, linger{FALSE, 0});
+            closesocket(socket);
+            return;
+        }
+        Sleep(close_pause_ms);
     }
 }
 
