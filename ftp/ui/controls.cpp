@@ -34,6 +34,13 @@ void SetPanesAvailable(bool available)
     });
 }
 
+std::wstring GetMask(int id)
+{
+    std::wstring mask;
+    WithWindow([&] { mask = ItemText(program.mainWindow, id, longest_mask); });
+    return mask;
+}
+
 // Setting the same text again would make it flicker.
 void ShowCount(HWND counter, std::int64_t count, std::int64_t& shown)
 {
@@ -58,11 +65,14 @@ void SetMainTitle(const std::wstring& title)
     WithWindow([&] { SetWindowTextW(program.mainWindow, title.c_str()); });
 }
 
-std::wstring GetMask(int id)
+std::wstring GetLocalMask()
 {
-    std::wstring mask;
-    WithWindow([&] { mask = ItemText(program.mainWindow, id, longest_mask); });
-    return mask;
+    return GetMask(IDC_LOCAL_MASK);
+}
+
+std::wstring GetRemoteMask()
+{
+    return GetMask(IDC_REMOTE_MASK);
 }
 
 void MarkMaskApplied(int id)

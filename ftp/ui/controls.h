@@ -13,8 +13,9 @@ void EnableControl(int id, bool enabled);
 void SetControlText(int id, const std::wstring& text);
 void SetMainTitle(const std::wstring& title);
 
-/// The text of one of the two mask edits; empty when no mask is set.
-std::wstring GetMask(int id);
+/// Empty when no mask is set.
+std::wstring GetLocalMask();
+std::wstring GetRemoteMask();
 
 /// Notes that the pane now shows what its mask asks for.
 void MarkMaskApplied(int id);

@@ -35,7 +35,7 @@ Names FindEntries(const std::wstring& pattern, Kind kind)
 
 void DoLocalDirList()
 {
-    const std::wstring mask = GetMask(IDC_LOCAL_MASK);
+    const std::wstring mask = GetLocalMask();
     SetControlText(IDC_LOCAL_PATH, ShortenLocalPath(CurrentLocalDirectory(), caption_length));
     FillList(IDC_LOCAL_DIRS, FindEntries(everything, Kind::Directory), least_directory_extent);
     AddDrives(IDC_LOCAL_DIRS);

@@ -88,7 +88,7 @@ void ReadRemoteDirectory()
 
 void DoRemoteDirList()
 {
-    const std::wstring mask = GetMask(IDC_REMOTE_MASK);
+    const std::wstring mask = GetRemoteMask();
     FillList(IDC_REMOTE_DIRS, {});
     FillList(IDC_REMOTE_FILES, {});
     if (connection.connected)
