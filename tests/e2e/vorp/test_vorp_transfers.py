@@ -1,10 +1,11 @@
 """Transfers that go wrong, and servers that must not be trusted."""
 import threading
 
+from support.desktop import DIST
 from support.ftp_servers import LOOPBACK, PASSWORD
-from support.scripted_ftp import listing_line, reset
+from support.scripted_ftp import SILENCE, listing_line, reset
 from support.vorp import CONFIG_KEY, PROMPT_FLAG, Local, Main, Options, Remote, read_tree, store_values, write_tree
-from support.waiting import DEADLINE, wait_until_equal
+from support.waiting import DEADLINE, wait_for, wait_until_equal
 from support.windows import IDCANCEL, IDOK, IDYES
 
 
@@ -189,3 +190,66 @@ def test_a_failed_fetch_leaves_the_program_open(start_vorp, bare_desktop, ftp_se
     vorp.wait_for_entries(Remote.FILES, ["other"])
     assert server.received("USER", "PASS", "RETR") == ["USER anonymous", f"PASS {PASSWORD}", "RETR /pub/file"]
     assert vorp[Remote.HOST].text == LOOPBACK and vorp[Main.DISCONNECT].enabled
+
+
+def test_a_series_stays_in_its_directory_while_the_user_looks_elsewhere(start_vorp, server, local):
+    def transfer_and_leave(pane_list, button, verb, *names):
+        server.script(verb, SILENCE)
+        vorp[pane_list].select(*names)
+        vorp.begin(button)
+        wait_for(lambda: server.received(verb), verb)
+        vorp.do_locally(Local.GOTO, "other")
+        wait_for(lambda: vorp[Local.PATH].text.endswith("other"), "the other directory")
+        getattr(server.session, verb.lower())(names[0])
+        vorp.wait_until_idle()
+        vorp.do_locally(Local.GOTO, "..")
+        wait_for(lambda: "other" in vorp[Local.DIRS].items, "the way back")
+
+    ours, theirs = {"a": b"1", "b": b"2"}, {"c": b"3", "d": b"4"}
+    others = {f"other/{name}": b"not meant" for name in "abcd"}
+    write_tree(local, ours | others)
+    server.files = {"/" + name: content for name, content in theirs.items()}
+    vorp = start_vorp().connect(server.port)
+
+    transfer_and_leave(Local.FILES, Main.SEND, "STOR", *ours)
+    transfer_and_leave(Remote.FILES, Main.RECEIVE, "RETR", *theirs)
+
+    assert server.files["/b"] == b"2" and read_tree(local) == ours | theirs | others
+
+
+def test_a_name_that_the_code_page_lacks_is_not_sent_as_another(start_vorp, server, local):
+    server.files = {"/?.txt": b"precious"}
+    write_tree(local, {"\N{SNOWMAN}.txt": b"snow"})
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Local.FILES, "\N{SNOWMAN}.txt")
+
+    assert server.files == {"/?.txt": b"precious"} and "Command refused" in vorp.log
+
+
+def test_the_rest_of_an_overlong_reply_answers_no_other_command(start_vorp, server):
+    server.script("DELE", "550 ".ljust(4000, "x") + "250 is only the end of a name")
+    server.script("MKD", "257-Made\n" + "\0" * 4000 + "257 is not the end\n257 End")
+    vorp = start_vorp().connect(server.port)
+
+    vorp.do(Remote.DELETE, "a", IDYES)
+    vorp.do(Remote.CREATE, "b")
+
+    assert "250 is only the end of a name\nMKD b" in vorp.log and "257 End\nPWD" in vorp.log
+    assert vorp[Remote.PATH].text == "/" and vorp.lower_line.text == "226 Done"
+
+
+def test_a_listing_cannot_use_up_the_memory(start_vorp, server):
+    server.listings["/"] = listing_line("a") + "x" * (16 << 20)
+    vorp = start_vorp().connect(server.port)
+    assert "The listing is too long" in vorp.lower_line.text and vorp[Remote.FILES].items == []
+
+
+def test_a_received_program_is_not_taken_for_the_viewer(start_vorp, server):
+    server.files = {"/notepad.exe": (DIST / "Vorp.exe").read_bytes(), "/a.txt": b"shown"}
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Remote.FILES, "a.txt", "notepad.exe")
+    vorp.do_locally(Local.VIEW, "a.txt")
+
+    vorp.expect_in_viewer("shown")
