@@ -1,6 +1,6 @@
 #include "ftp/protocol/file_data.h"
 
-#include "common/handles.h"
+#include "common/unique_file.h"
 #include "ftp/protocol/connection.h"
 #include "ftp/protocol/local_names.h"
 #include "ftp/protocol/sockets.h"
@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::size_t send_block_size = 512;
 constexpr std::size_t receive_block_size = 4000;
-
-using UniqueFile = UniqueResource<std::FILE*, std::fclose>;
 
 struct TransferFiles {
     UniqueFile sendFile;
@@ -80,12 +78,6 @@ TransferOutcome ReceiveBlocks(std::FILE* file)
     return TransferOutcome::Succeeded;
 }
 
-// Writing the last of the data can be the first to find the disk full, which not every fclose would tell.
-bool FinishWriting(UniqueFile file)
-{
-    return std::fflush(file.get()) == 0 && std::fclose(file.release()) == 0;
-}
-
 // Clears the counter.
 TransferAmount TakeAmount(std::atomic<std::int64_t>& counter, std::time_t start)
 {
@@ -127,7 +119,7 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name)
     files.receiveFile = CreateReceiveFile(name, fallback_name);
     TransferOutcome outcome = files.receiveFile ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
 
-    if (files.receiveFile && !WorkerStopped() && !FinishWriting(std::move(files.receiveFile)))
+    if (files.receiveFile && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
         outcome = TransferOutcome::WriteFailed;
     LogReport(ReportReceive(TakeAmount(bytesReceived, start), outcome));
     return outcome == TransferOutcome::Succeeded;

@@ -1,5 +1,6 @@
 #include "ftp/ui/controls.h"
 
+#include "common/check_boxes.h"
 #include "ftp/program.h"
 #include "ftp/protocol/cancellation.h"
 #include "ftp/protocol/connection.h"
@@ -121,7 +122,7 @@ void ShowTransferType(HWND window)
 {
     const TransferType type = CurrentOptions().transferType;
     for (int id = IDC_MODE_ASCII; id <= IDC_MODE_L8; ++id)
-        SetChecked(window, id, TransferTypeOf(id) == type);
+        set_checked(window, id, TransferTypeOf(id) == type);
 }
 
 TransferType TransferTypeOf(int id)

@@ -68,14 +68,4 @@ void SetItemText(HWND dialog, int id, const std::wstring& text)
     SetDlgItemTextW(dialog, id, text.c_str());
 }
 
-bool IsChecked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
-void SetChecked(HWND dialog, int id, bool checked)
-{
-    CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
-}
-
 }  // namespace vorp

@@ -21,7 +21,5 @@ void CenterDialog(HWND dialog);
 
 std::wstring ItemText(HWND dialog, int id, std::size_t longest);
 void SetItemText(HWND dialog, int id, const std::wstring& text);
-bool IsChecked(HWND dialog, int id);
-void SetChecked(HWND dialog, int id, bool checked);
 
 }  // namespace vorp

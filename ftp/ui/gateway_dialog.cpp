@@ -1,5 +1,6 @@
 #include "ftp/ui/gateway_dialog.h"
 
+#include "common/check_boxes.h"
 #include "ftp/resources/control_ids.h"
 #include "ftp/settings/profiles.h"
 #include "ftp/settings/settings.h"
@@ -14,7 +15,7 @@ void ShowGateway(HWND dialog)
     SetItemText(dialog, IDC_HOST, session.gatewayHost);
     SetItemText(dialog, IDC_USER, session.gatewayUserId);
     SetItemText(dialog, IDC_PASSWORD, session.gatewayPassword);
-    SetChecked(dialog, IDC_SAVE_PASSWORD, session.savePassword);
+    set_checked(dialog, IDC_SAVE_PASSWORD, session.savePassword);
 }
 
 void AcceptGateway(HWND dialog)
@@ -22,7 +23,7 @@ void AcceptGateway(HWND dialog)
     session.gatewayHost = ItemText(dialog, IDC_HOST, longest_profile_text);
     session.gatewayUserId = ItemText(dialog, IDC_USER, longest_profile_text);
     session.gatewayPassword = ItemText(dialog, IDC_PASSWORD, longest_profile_text);
-    SaveGateway(IsChecked(dialog, IDC_SAVE_PASSWORD));
+    SaveGateway(is_checked(dialog, IDC_SAVE_PASSWORD));
     EndDialog(dialog, TRUE);
 }
 

@@ -1,5 +1,6 @@
 #include "ftp/ui/host_dialog.h"
 
+#include "common/check_boxes.h"
 #include "ftp/resources/control_ids.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/settings/profiles.h"
@@ -75,9 +76,9 @@ void ShowSession(HWND dialog)
         SetItemText(dialog, field.id, session.*field.setting);
     for (const auto& field : number_fields)
         SetDlgItemInt(dialog, field.id, session.*field.setting, FALSE);
-    SetChecked(dialog, IDC_ANONYMOUS, EqualsIgnoringCase(session.userId, anonymous_user));
-    SetChecked(dialog, IDC_SAVE_PASSWORD, session.savePassword);
-    SetChecked(dialog, IDC_USE_GATEWAY, !session.gatewayHost.empty());
+    set_checked(dialog, IDC_ANONYMOUS, EqualsIgnoringCase(session.userId, anonymous_user));
+    set_checked(dialog, IDC_SAVE_PASSWORD, session.savePassword);
+    set_checked(dialog, IDC_USE_GATEWAY, !session.gatewayHost.empty());
     SendToCombo(dialog, IDC_HOST_TYPE, CB_SETCURSEL, HostTypeIndex(session.hostType));
 }
 
@@ -103,7 +104,7 @@ void ReadSession(HWND dialog)
 
     const std::wstring name = TypedProfileName(dialog);
     session.profileName = name.empty() ? session.host : name;
-    session.savePassword = IsChecked(dialog, IDC_SAVE_PASSWORD);
+    session.savePassword = is_checked(dialog, IDC_SAVE_PASSWORD);
     session.hostType = HostTypeAt(SendToCombo(dialog, IDC_HOST_TYPE, CB_GETCURSEL));
 }
 
@@ -143,7 +144,7 @@ void OnProfileCombo(HWND dialog, WORD notification)
 
 void OnAnonymous(HWND dialog)
 {
-    if (!IsChecked(dialog, IDC_ANONYMOUS))
+    if (!is_checked(dialog, IDC_ANONYMOUS))
         return;
     SetItemText(dialog, IDC_USER, std::wstring{anonymous_user});
     AskMailAddressIfUnknown(dialog);
@@ -153,7 +154,7 @@ void OnAnonymous(HWND dialog)
 
 void SettleGateway(HWND dialog)
 {
-    session.useGateway = IsChecked(dialog, IDC_USE_GATEWAY);
+    session.useGateway = is_checked(dialog, IDC_USE_GATEWAY);
     if (session.useGateway)
         RunGatewayDialog(dialog);
 }

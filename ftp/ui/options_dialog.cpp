@@ -1,5 +1,6 @@
 #include "ftp/ui/options_dialog.h"
 
+#include "common/check_boxes.h"
 #include "ftp/program.h"
 #include "ftp/resources/control_ids.h"
 #include "ftp/settings/settings.h"
@@ -28,9 +29,9 @@ void ShowOptions(HWND dialog)
     const ProgramOptions options = CurrentOptions();
     SetItemText(dialog, IDC_VIEWER, options.viewer);
     SetItemText(dialog, IDC_MAIL_ADDRESS, options.mailAddress);
-    SetChecked(dialog, IDC_AUTO_CONNECT, options.autoStart != 0);
+    set_checked(dialog, IDC_AUTO_CONNECT, options.autoStart != 0);
     for (const CheckBox& box : check_boxes)
-        SetChecked(dialog, box.id, options.*box.option);
+        set_checked(dialog, box.id, options.*box.option);
     ShowTransferType(dialog);
 }
 
@@ -39,11 +40,11 @@ void AcceptOptions(HWND dialog)
     ProgramOptions chosen;
     chosen.viewer = ItemText(dialog, IDC_VIEWER, longest_typed_viewer);
     chosen.mailAddress = ItemText(dialog, IDC_MAIL_ADDRESS, longest_mail_address);
-    chosen.autoStart = IsChecked(dialog, IDC_AUTO_CONNECT);
+    chosen.autoStart = is_checked(dialog, IDC_AUTO_CONNECT);
     for (const CheckBox& box : check_boxes)
-        chosen.*box.option = IsChecked(dialog, box.id);
+        chosen.*box.option = is_checked(dialog, box.id);
     for (int id = IDC_MODE_ASCII; id <= IDC_MODE_L8; ++id) {
-        if (IsChecked(dialog, id))
+        if (is_checked(dialog, id))
             chosen.transferType = TransferTypeOf(id);
     }
     ChangeOptions([&](ProgramOptions& options) { options = chosen; });

@@ -1,6 +1,6 @@
 #include "emulator/engine/session/files.h"
 
-#include "emulator/engine/unique_file.h"
+#include "common/unique_file.h"
 
 #include <cerrno>
 

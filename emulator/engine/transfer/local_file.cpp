@@ -70,9 +70,6 @@ bool write_local_file(LocalFile& file, ByteSpan bytes)
 
 bool close_local_file(LocalFile& file)
 {
-    if (!file.stream)
-        return true;
-    // Not every C library's fclose reports that its last write has failed.
-    const bool flushed = file.direction == Direction::Put || std::fflush(file.stream.get()) == 0;
-    return std::fclose(file.stream.release()) == 0 && flushed;
+    UniqueFile stream = std::move(file.stream);
+    return !stream || file.direction == Direction::Put || finish_writing(std::move(stream));
 }

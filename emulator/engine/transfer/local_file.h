@@ -1,9 +1,9 @@
 // The workstation's end of a transfer: a file that is read or written through a translation table.
 #pragma once
 
+#include "common/unique_file.h"
 #include "emulator/engine/transfer/choices.h"
 #include "emulator/engine/types.h"
-#include "emulator/engine/unique_file.h"
 
 #include <optional>
 #include <vector>

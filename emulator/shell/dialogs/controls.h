@@ -1,6 +1,7 @@
 // What every dialog does with its controls: texts, numbers, check boxes, drop-down lists and the Help button.
 #pragma once
 
+#include "common/check_boxes.h"
 #include "emulator/engine/types.h"
 #include "emulator/shell/application.h"
 #include "emulator/shell/dialogs/help_contexts.h"
@@ -48,16 +49,6 @@ inline int control_number(HWND dialog, int id)
 inline void set_control_number(HWND dialog, int id, int number)
 {
     SetDlgItemInt(dialog, id, number, TRUE);
-}
-
-inline bool is_checked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
-inline void set_checked(HWND dialog, int id, bool checked)
-{
-    CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 /// CB_ERR selects none.
