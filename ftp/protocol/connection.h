@@ -2,6 +2,7 @@
 // window thread, which reads only the two atomic fields meanwhile.
 #pragma once
 
+#include "ftp/protocol/cancellation.h"
 #include "ftp/settings/transfer_type.h"
 
 #include <winsock.h>
@@ -27,6 +28,9 @@ struct ConnectionState {
 
     /// An exchange was given up since the login, so replies may yet arrive that answer no current command.
     bool repliesOverdue = false;
+
+    /// The last command has not had its final reply, and the server has until then to give it.
+    Deadline replyDue;
 
     /// The type that the server is known to be set to.
     std::optional<TransferType> lastTypeSent = TransferType::Ascii;

@@ -9,6 +9,7 @@
 #include "ftp/ui/log.h"
 
 #include <array>
+#include <utility>
 
 namespace vorp {
 namespace {
@@ -78,17 +79,33 @@ Reply EndReplyEarly(LineEnd end)
 {
     if (end == LineEnd::Cancelled)
         connection.lastReplyCode = reply_code::service_unavailable;
+    else
+        connection.replyDue.reset();
     if (end == LineEnd::ConnectionClosed)
         LogMessage(IDS_SERVER_CLOSED);
     return end == LineEnd::Error ? Reply::Unreadable : ReplyResult(connection.lastReplyCode);
 }
 
+// A slow server is still at work on the command that the user aborted. Another Abort gives up on its reply for good.
+void AwaitOwedReply()
+{
+    while (const Deadline due = std::exchange(connection.replyDue, std::nullopt)) {
+        if (std::chrono::steady_clock::now() >= *due)
+            return;
+        LogMessage(IDS_AWAITING_ABORT_REPLY);
+        if (!AwaitInput(connection.controlSocket, *due))
+            return;
+        GetReply();
+    }
+}
+
 // A reply to a command that was given up must not be taken for the answer to the next one.
 void DiscardOverdueReplies()
 {
-    if (!connection.repliesOverdue || connection.controlSocket == INVALID_SOCKET)
+    if (connection.controlSocket == INVALID_SOCKET)
         return;
-    while (HasInput(connection.controlSocket) && GaveText(ReadLine()))
+    AwaitOwedReply();
+    while (connection.repliesOverdue && HasInput(connection.controlSocket) && GaveText(ReadLine()))
         AppendLog(connection.replyText);
 }
 
@@ -139,6 +156,7 @@ Reply ReadReply(const ReplyLineHandler& on_line)
         return Reply::None;
 
     const CommandInProgress in_progress;
+    connection.replyDue = ReplyDeadline();
     ReplyProgress reply;
     for (bool more = true, inside_line = false; more || inside_line;) {
         const LineEnd end = ReadLine();
@@ -152,6 +170,7 @@ Reply ReadReply(const ReplyLineHandler& on_line)
         connection.lastReplyCode = reply.code;
         on_line(connection.replyText, more);
     }
+    connection.replyDue = ReplyClass(reply.code) == Reply::Preliminary ? ReplyDeadline() : std::nullopt;
     return ReplyResult(reply.code);
 }
 
@@ -162,11 +181,12 @@ Reply GetReply()
 
 Reply FtpCommand(const std::wstring& command)
 {
+    if (!IsCancelled())
+        DiscardOverdueReplies();
     connection.lastReplyCode = 0;
     if (IsCancelled())
         return Reply::None;
 
-    DiscardOverdueReplies();
     LogCommand(command);
     if (connection.controlSocket == INVALID_SOCKET)
         LogMessage(IDS_NOT_CONNECTED);

@@ -146,6 +146,14 @@ bool HasInput(SOCKET socket)
     return ReadyWithin(socket, Readiness::Readable, {});
 }
 
+bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end)
+{
+    const auto is_over = [=](auto time) {
+        return ReadyWithin(socket, Readiness::Readable, time) || std::chrono::steady_clock::now() >= end;
+    };
+    return WaitUntil(is_over, std::nullopt) && HasInput(socket);
+}
+
 bool SendAll(SOCKET socket, std::string_view data)
 {
     while (!data.empty()) {

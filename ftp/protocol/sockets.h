@@ -26,6 +26,9 @@ int Receive(SOCKET socket, std::span<char> buffer, int flags, Deadline deadline)
 
 bool HasInput(SOCKET socket);
 
+/// Whether input comes by then. Unlike a deadline, that time passes without cancelling the operation.
+bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end);
+
 /// Logs a failure.
 bool SendAll(SOCKET socket, std::string_view data);
 

@@ -75,6 +75,7 @@ void ForgetConnection()
 void Quit()
 {
     RecoverFromTimeout();
+    connection.replyDue.reset();  // Whichever reply comes next will do.
     if (connection.controlSocket != INVALID_SOCKET)
         FtpCommand(L"QUIT");
     ForgetConnection();

@@ -86,6 +86,36 @@ def test_leaving_during_a_receive(start_vorp, server, local, ending):
     assert [path.name for path in local.iterdir()] == ["a"]
 
 
+def test_the_reply_to_an_aborted_command_answers_no_other(start_vorp, server, local):
+    def abort_unanswered_receive():
+        server.commands.clear()
+        server.script("RETR", SILENCE)
+        vorp[Remote.FILES].select("a")
+        vorp.begin(Main.RECEIVE)
+        wait_for(lambda: server.received("RETR"), "the command")
+        vorp.do(Main.ABORT)
+
+    def begin_receiving_again():
+        vorp.begin(Main.RECEIVE)
+        vorp.wait_for_status("Waiting for Abort Response")
+
+    server.files = {"/a": b"content"}
+    vorp = start_vorp().connect(server.port)
+
+    abort_unanswered_receive()
+    begin_receiving_again()
+    server.session.reply("150 At last\n425 Nobody listens")
+    vorp.wait_until_idle()
+    assert read_tree(local) == {"a": b"content"}
+
+    # The user need not wait for a reply that never comes.
+    abort_unanswered_receive()
+    begin_receiving_again()
+    vorp.do(Main.ABORT)
+    vorp.do(Main.RECEIVE)
+    assert read_tree(local) == {"a": b"content", "a.000": b"content"}
+
+
 def test_a_silent_server_times_out(start_vorp, server, local):
     server.files = {"/a": b"content"}
     server.script(GREETING, SILENCE)
