@@ -57,14 +57,17 @@ def test_link_loops_end_at_the_depth_limit(start_vorp, server, local):
 
 
 def test_local_link_loops_end_too(start_vorp, server, local):
-    write_tree(local, {"top/z/file": b"behind the links"})
+    (local / "top").mkdir()
     for name in "ab":
         (local / "top" / name).symlink_to(".")
     vorp = start_vorp().connect(server.port)
 
-    vorp.transfer(Local.DIRS, "top")
+    vorp[Local.DIRS].select("top")
+    vorp.begin(Main.SEND)
+    wait_for(lambda: len(server.received("MKD")) >= 32, "the depth limit")
+    vorp.wait_until_idle()
 
-    assert server.files["/top/z/file"] == b"behind the links" and vorp.lower_line.text.endswith("transfer failed")
+    assert server.received("MKD") == ["MKD top"] + ["MKD a"] * 31 and vorp.lower_line.text.endswith("transfer failed")
 
 
 def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
