@@ -31,13 +31,21 @@ void doubt_the_host()
     diagnostic("%s:%d Are you sure it's an IBM?\n", module_name, __LINE__);
 }
 
-void send_answer(const lu* session, const char* title, ByteSpan answer)
+// A host that asks without ever reading would otherwise stop all sessions for the time limit of each answer in turn.
+void send_or_close(lu* session, ByteSpan answer)
+{
+    const std::size_t sent = send_bytes(session->sock, answer);
+    if (sent == answer.size())
+        return;
+    diagnostic("attempted: %d, wrote: %d\n", static_cast<int>(answer.size()), static_cast<int>(sent));
+    end_session(session, ExitFatal);
+}
+
+void send_answer(lu* session, const char* title, ByteSpan answer)
 {
     if (tracing(Trace::Telnet))
         dump_hex(title, answer);
-    const std::size_t sent = send_bytes(session->sock, answer);
-    if (sent != answer.size())
-        diagnostic("attempted: %d, wrote: %d\n", static_cast<int>(answer.size()), static_cast<int>(sent));
+    send_or_close(session, answer);
 }
 
 /// One direction of an option: the host's WILL, or its DO.
@@ -48,13 +56,13 @@ struct Request {
     std::uint8_t refusal;
 };
 
-void answer_request(const lu* session, const Request& request, std::bitset<256>& agreed, std::uint8_t option)
+void answer_request(lu* session, const Request& request, std::bitset<256>& agreed, std::uint8_t option)
 {
     if (!is_needed(option)) {
         trace(Trace::Telnet, "%s:%d Refusing host telnet request of '%s %s'.\n", module_name, __LINE__, request.name,
               option_name(option).c_str());
         trace(Trace::Telnet, "%s:%d Warning, it may not be an IBM.\n", module_name, __LINE__);
-        send_bytes(session->sock, std::array{telnet::iac, request.refusal, option});
+        send_or_close(session, std::array{telnet::iac, request.refusal, option});
     }
     // Answering a repeated request could start an endless exchange.
     else if (!agreed[option]) {

@@ -1,4 +1,5 @@
 // Answers the host's telnet option requests. The host drives the negotiation: this side never asks for anything.
+// An answer that can't be sent closes the session.
 #pragma once
 
 #include "emulator/engine/types.h"

@@ -65,6 +65,18 @@ TEST(Telnet, AHostThatWillNotSpeak3270EndsTheSession)
     }
 }
 
+// Each send to such a host waits out its time limit, and one read can ask for over a thousand answers.
+TEST(Telnet, AHostThatTakesNoAnswersEndsTheSessionAtTheFirst)
+{
+    for (const char* request : {"FFFB00", "FFFB01", "FFFD01", "FFFA1801FFF0"}) {
+        Terminal terminal{test_profile(), Negotiation::NotYet};
+        terminal.connection().refuses_sends = true;
+        terminal.arrives(hex(request) + hex("FFFB19"));
+        EXPECT_EQ(terminal.exit_status, -1) << request;
+        EXPECT_TRUE(said("wrote: 0\n")) << request;
+    }
+}
+
 TEST(Telnet, CommandsInsideARecordAreNotData)
 {
     Terminal terminal;
