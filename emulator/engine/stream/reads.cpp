@@ -34,6 +34,12 @@ struct AttributePairs {
     std::span<const AttributePair> all() const { return std::span{pairs}.first(count); }
 };
 
+/// The base set is the default, as 0 is for every attribute. Its empty slot has no LCID that a write would accept.
+std::uint8_t character_set_value(const lu* session, int slot)
+{
+    return slot == 0 ? 0 : lcid_of_rws(session, slot);
+}
+
 /// Adds a pair for each of the wanted types in which `now` differs from `before`.
 void add_differences(const lu* session, AttributePairs& list, Attributes before, Attributes now, ReplyAttributes wanted)
 {
@@ -42,7 +48,7 @@ void add_differences(const lu* session, AttributePairs& list, Attributes before,
     if (wanted.color && now.color != before.color)
         list.add(AttributeType::Color, color_value(now.color));
     if (wanted.character_set && now.character_set != before.character_set)
-        list.add(AttributeType::CharacterSet, lcid_of_rws(session, now.character_set));
+        list.add(AttributeType::CharacterSet, character_set_value(session, now.character_set));
     if (wanted.transparency && now.transparency != before.transparency)
         list.add(AttributeType::Transparency, transparency_value(now.transparency));
 }

@@ -76,6 +76,24 @@ TEST(Reads, TheReplyModeDecidesHowAttributesAreSent)
     }
 }
 
+// That is how a host program saves the screen before it interrupts another.
+TEST(Reads, AScreenWithSymbolsCanBeWrittenBackAsItWasRead)
+{
+    Terminal terminal;
+    const Bytes cells = hex("C1 284342 41 FE 284300 C2  2901 4342 4A 1D40 C3");
+    terminal.host_sends(wsf(hex("06 01 42 41 02") + Bytes(18, 0xFF)));
+    terminal.host_sends(erase_write(restore_keyboard) + cells);
+    terminal.host_sends(wsf(hex("09 00 02 43")));
+    terminal.host_sends(hex("F2"));
+    const Bytes reply = terminal.sent();
+    EXPECT_EQ(reply, hex("60 4040  C1 284342 41 FE 284300 C2  2901 4342 4A 2900 C3") + Bytes(1912, 0));
+
+    terminal.host_sends(erase_write(restore_keyboard) + Bytes(reply.begin() + 3, reply.end()));
+    EXPECT_EQ(terminal.prog(), 0);
+    terminal.host_sends(hex("F2"));
+    EXPECT_EQ(terminal.sent(), reply);
+}
+
 TEST(Reads, AReplyOfManyBuffersIsOneRecord)
 {
     Terminal terminal{test_profile("3278-5")};
