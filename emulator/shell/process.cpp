@@ -22,5 +22,5 @@ void exit_program(int status)
 
 void beep()
 {
-    MessageBeep(MB_OK);
+    MessageBeep(MB_ICONWARNING);
 }
