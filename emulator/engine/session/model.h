@@ -42,11 +42,6 @@ inline constexpr std::array<ModelTraits, 10> models{{
     {Model::Ibm3192G, "3192-G", "IBM-3279-3", 32, 80},
 }};
 
-constexpr bool is_valid_model(Model model)
-{
-    return model >= Model::Ibm3178 && model <= Model::Ibm3192G;
-}
-
 constexpr const ModelTraits& model_traits(Model model)
 {
     return models[static_cast<int>(model) - 1];
