@@ -31,6 +31,19 @@ enum class QCode : std::uint8_t {
     Null = 0xFF,
 };
 
+/// The lengths of the replies that are built piece by piece, each with its header.
+namespace reply_size {
+constexpr int header = 4;
+constexpr int usable_area = 23;
+constexpr int alternate_usable_area = 19;  ///< What a second screen size adds.
+constexpr int character_sets = 85;
+constexpr int color = 22;
+constexpr int highlighting = 13;
+constexpr int implicit_partition = 28;
+constexpr int graphic_color = 61;
+constexpr int graphic_symbol_sets = 177;
+}  // namespace reply_size
+
 /// The GCSGID of the Latin-1 repertoire.
 constexpr int full_latin_set = 697;
 
@@ -52,7 +65,6 @@ CellSize alternate_cell(const lu* session)
     return {session->dcb.alt_col, session->dcb.alt_row};
 }
 
-/// `length` counts the four bytes written here.
 void put_header(Reply& reply, QCode code, int length)
 {
     reply.put_word(length);
@@ -61,7 +73,7 @@ void put_header(Reply& reply, QCode code, int length)
 
 void put_fixed(Reply& reply, QCode code, std::initializer_list<std::uint8_t> body)
 {
-    put_header(reply, code, 4 + static_cast<int>(body.size()));
+    put_header(reply, code, reply_size::header + static_cast<int>(body.size()));
     reply.put(body);
 }
 
@@ -105,15 +117,18 @@ void qr_ua(Reply& reply)
 {
     constexpr std::uint8_t addressing_12_14_bit = 0x01;
     constexpr std::uint8_t addressing_12_14_16_bit = 0x03;
+    constexpr std::uint8_t alternate_area_parameter = 0x02;
+    constexpr std::uint8_t alternate_area_id = 0x01;
     const lu* session = reply.session();
     const bool has_alternate = session->alt_row != session->def_row || session->alt_col != session->defcol;
 
-    put_header(reply, QCode::UsableArea, has_alternate ? 42 : 23);
+    put_header(reply, QCode::UsableArea,
+               reply_size::usable_area + (has_alternate ? reply_size::alternate_usable_area : 0));
     reply.put({is_graphics_model(session->model) ? addressing_12_14_16_bit : addressing_12_14_bit, 0x00});
     put_screen_area(reply, session->defcol, session->def_row, default_cell(session));
     reply.put_word(0);
     if (has_alternate) {
-        reply.put({0x13, 0x02, 0x00, 0x01});  // The length and name of the parameter for another usable area.
+        reply.put({reply_size::alternate_usable_area, alternate_area_parameter, 0x00, alternate_area_id});
         put_screen_area(reply, session->alt_col, session->alt_row, alternate_cell(session));
     }
 }
@@ -135,7 +150,7 @@ std::uint8_t loadable_set_flags(int slot)
 
 void qr_cs(Reply& reply)
 {
-    put_header(reply, QCode::CharacterSets, 85);
+    put_header(reply, QCode::CharacterSets, reply_size::character_sets);
     reply.put({0x7A, 0x40});
     put_cell_size(reply, default_cell(reply.session()));
     reply.put({0x54, 0x00, 0x00, 0x00, 0x09});  // The symbol formats that load, and the length of a descriptor.
@@ -155,8 +170,9 @@ bool shows_color(const lu* session, std::uint8_t color)
 
 void qr_c(Reply& reply)
 {
-    put_header(reply, QCode::Color, 22);
-    reply.put({0x00, 8, color_value(0), color_value(Green)});
+    constexpr std::uint8_t pair_count = 8;  // The default and the seven colours, each with what it is shown as.
+    put_header(reply, QCode::Color, reply_size::color);
+    reply.put({0x00, pair_count, color_value(0), color_value(Green)});
     for (std::uint8_t color = Blue; color <= White; ++color)
         reply.put({color_value(color), color_value(shows_color(reply.session(), color) ? color : 0)});
 }
@@ -164,7 +180,7 @@ void qr_c(Reply& reply)
 void qr_h(Reply& reply)
 {
     constexpr std::uint8_t normal = 0xF0;
-    put_header(reply, QCode::Highlighting, 13);
+    put_header(reply, QCode::Highlighting, reply_size::highlighting);
     reply.put({highlighting_values.size(), 0x00, normal});
     for (const std::uint8_t value : std::span{highlighting_values}.subspan(1))
         reply.put({value, reply.session()->profile.extended ? value : std::uint8_t{0}});
@@ -176,6 +192,7 @@ void qr_rm(Reply& reply)
               {byte_of(ReplyMode::Field), byte_of(ReplyMode::ExtendedField), byte_of(ReplyMode::Character)});
 }
 
+// One pool of 27 KB, all of it free.
 void qr_sp(Reply& reply)
 {
     put_fixed(reply, QCode::StoragePools,
@@ -186,7 +203,7 @@ void qr_ip(Reply& reply)
 {
     const lu* session = reply.session();
     const dcb& display = session->dcb;
-    put_header(reply, QCode::ImplicitPartition, 28);
+    put_header(reply, QCode::ImplicitPartition, reply_size::implicit_partition);
     reply.put_word(0);
     reply.put({0x0B, 0x01, 0x00});  // The screen sizes,
     put_words(reply, {session->defcol, session->def_row, session->alt_col, session->alt_row});
@@ -194,6 +211,7 @@ void qr_ip(Reply& reply)
     put_words(reply, {display.def_col, display.def_row, display.alt_col, display.alt_row});
 }
 
+// The default background lets the graphics through; the only other one is opaque.
 void qr_bt(Reply& reply)
 {
     put_fixed(reply, QCode::Transparency, {0x02, 0x00, 0xF0, 0xFF, 0xFF});
@@ -226,7 +244,7 @@ void qr_port(Reply& reply)
 
 void qr_gc(Reply& reply)
 {
-    put_header(reply, QCode::GraphicColor, 61);
+    put_header(reply, QCode::GraphicColor, reply_size::graphic_color);
     reply.put({0x00, 0x04, 0x00, 0x01, 0xFF, 0x00, 0x08, 0x00, 0x08});
     // The number of a colour is the sum of its primaries.
     for (std::uint8_t color = Black; color <= White; ++color)
@@ -247,7 +265,7 @@ void qr_gss(Reply& reply)
     const CellSize standard = default_cell(reply.session());
     const CellSize alternate = alternate_cell(reply.session());
 
-    put_header(reply, QCode::GraphicSymbolSets, 177);
+    put_header(reply, QCode::GraphicSymbolSets, reply_size::graphic_symbol_sets);
     reply.put({0x70, 0x80});
     put_cell_size(reply, alternate);
     reply.put({0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x70, 0x00, 0x00, 0x00});
@@ -289,20 +307,20 @@ constexpr std::array<QueryReply, 18> query_replies{{
     {QCode::Summary, Offer::BaseButListedForGraphics, 22, qr_sum, "qr_sum"},
     {QCode::UsableArea, Offer::Always, 46, qr_ua, "qr_ua"},
     {QCode::AlphanumericPartitions, Offer::BaseButListedForGraphics, 8, nullptr, nullptr},
-    {QCode::CharacterSets, Offer::Always, 85, qr_cs, "qr_cs"},
-    {QCode::Color, Offer::Always, 22, qr_c, "qr_c"},
-    {QCode::Highlighting, Offer::Always, 13, qr_h, "qr_h"},
+    {QCode::CharacterSets, Offer::Always, reply_size::character_sets, qr_cs, "qr_cs"},
+    {QCode::Color, Offer::Always, reply_size::color, qr_c, "qr_c"},
+    {QCode::Highlighting, Offer::Always, reply_size::highlighting, qr_h, "qr_h"},
     {QCode::ReplyModes, Offer::Always, 7, qr_rm, "qr_rm"},
     {QCode::StoragePools, Offer::GraphicsOnly, 17, qr_sp, "qr_sp"},
     {QCode::AuxiliaryDevice, Offer::BaseButListedForGraphics, 6, nullptr, nullptr},
-    {QCode::ImplicitPartition, Offer::Always, 28, qr_ip, "qr_ip"},
+    {QCode::ImplicitPartition, Offer::Always, reply_size::implicit_partition, qr_ip, "qr_ip"},
     {QCode::Transparency, Offer::GraphicsOnly, 9, qr_bt, "qr_bt"},
     {QCode::Segment, Offer::GraphicsOnly, 21, qr_seg, "qr_seg"},
     {QCode::Procedure, Offer::GraphicsOnly, 21, qr_proc, "qr_proc"},
     {QCode::LineType, Offer::GraphicsOnly, 24, qr_lt, "qr_lt"},
     {QCode::Port, Offer::GraphicsOnly, 47, qr_port, "qr_port"},
-    {QCode::GraphicColor, Offer::GraphicsOnly, 61, qr_gc, "qr_gc"},
-    {QCode::GraphicSymbolSets, Offer::GraphicsOnly, 177, qr_gss, "qr_gss"},
+    {QCode::GraphicColor, Offer::GraphicsOnly, reply_size::graphic_color, qr_gc, "qr_gc"},
+    {QCode::GraphicSymbolSets, Offer::GraphicsOnly, reply_size::graphic_symbol_sets, qr_gss, "qr_gss"},
     {QCode::DistributedDataManagement, Offer::Always, 12, qr_ddm, "qr_ddm"},
 }};
 
@@ -330,7 +348,7 @@ std::vector<QueryReply> replies_in(QueryMask mask)
 void qr_sum(Reply& reply)
 {
     const std::vector<QueryReply> offered = replies_in(all_queries(reply.session()->model));
-    put_header(reply, QCode::Summary, 4 + static_cast<int>(offered.size()));
+    put_header(reply, QCode::Summary, reply_size::header + static_cast<int>(offered.size()));
     for (const QueryReply& entry : offered)
         reply.put(byte_of(entry.code));
 }
