@@ -5,12 +5,14 @@ import shutil
 import pytest
 
 from support import datastream as ds
-from support.desktop import DIST, windows_path
-from support.profiles import PARAMETERS, PRODUCT_KEY, USER_PROFILES
+from support.desktop import BUILD, DIST, windows_path
+from support.profiles import PARAMETERS, PRODUCT_KEY, SYSTEM_PROFILES, USER_PROFILES
 from support.quelby import EXIT_FAILURE, EXIT_FATAL, EXIT_NORMAL
 from support.tn3270_host import unused_port
 
 EARLY_CAPTION, CAPTION = "Quelby Application", "Error from Quelby application"
+ODD_LIBRARY_FOLDER = windows_path(BUILD / "win64" / "support" / "odd_library") + "\\"
+WINE_SETTINGS = r"HKCU\Software\Wine\AppDefaults\Quelby.exe"
 USAGE = """Quelby.exe [-options ...]
 
   -new                            Start with presentation of New dialog box
@@ -49,6 +51,39 @@ def test_the_library_of_the_users_language_stands_in(quelby, tmp_path):
     quelby.start("-buffers", 0)
 
     assert quelby.desktop.dismiss_box() == (CAPTION, "Error initializing buffer pool")
+
+
+def test_a_librarys_message_table_words_the_error(quelby):
+    quelby.desktop.registry.set(PRODUCT_KEY, "Resources", ODD_LIBRARY_FOLDER)
+    quelby.desktop.registry.delete_key(PARAMETERS)
+    quelby.desktop.start("Quelby.exe")
+
+    assert re.fullmatch(r"No key, as: \w[^\r\n]+\.", quelby.desktop.dismiss_box()[1])
+
+
+def test_a_window_class_that_cannot_be_registered_is_a_failure(quelby):
+    quelby.desktop.registry.set(PRODUCT_KEY, "Resources", ODD_LIBRARY_FOLDER)
+    program = quelby.start()
+
+    assert (program.wait(), program.output) == (EXIT_FAILURE, "")
+
+
+def test_a_user_who_may_only_read_the_machines_keys_gets_a_session(quelby):
+    registry = quelby.desktop.registry
+    registry.set(SYSTEM_PROFILES, "default_sys", quelby.profile(model="3278-4"))
+
+    with registry.read_only(PARAMETERS), registry.read_only(SYSTEM_PROFILES):
+        quelby.desktop.start("Quelby.exe")
+        assert quelby.host.accept().terminal_type == "IBM-3278-4-E"
+
+
+def test_a_system_without_wide_calls_finds_the_installation(quelby):
+    quelby.desktop.registry.set(WINE_SETTINGS, "Version", "win95")
+    try:
+        quelby.start("-buffers", 0)
+        assert quelby.desktop.dismiss_box() == (CAPTION, "Error initializing buffer pool")
+    finally:
+        quelby.desktop.registry.delete_key(WINE_SETTINGS)
 
 
 @pytest.mark.parametrize(

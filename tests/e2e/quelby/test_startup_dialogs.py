@@ -64,13 +64,13 @@ def test_giving_up_on_the_first_run_stores_nothing(desktop, given_up_in):
 
 
 def test_a_first_run_whose_answers_cannot_be_stored_is_fatal(desktop, host):
-    program = desktop.start("Quelby.exe")
-    ui.enter_host(prompted(desktop, DEFINE_COMM, "Communication"), host)
-    fonts = prompted(desktop, DEFINE_FONTS, "Font")
-    ui.choose_font(fonts, FONTS, 12)
-    desktop.registry.delete_key(SYSTEM_PROFILES)
-    fonts.answer()
-    assert ui.acknowledge(desktop) == "Error creating default_sys profile"
+    with desktop.registry.read_only(SYSTEM_PROFILES):
+        program = desktop.start("Quelby.exe")
+        ui.enter_host(prompted(desktop, DEFINE_COMM, "Communication"), host)
+        fonts = prompted(desktop, DEFINE_FONTS, "Font")
+        ui.choose_font(fonts, FONTS, 12)
+        fonts.answer()
+        assert ui.acknowledge(desktop) == "Error creating default_sys profile"
     assert program.wait() == EXIT_FATAL
 
 
