@@ -1,4 +1,5 @@
 #include "emulator/engine/stream/presentation_space.h"
+#include "emulator/engine/stream/reader.h"
 #include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,23 @@ TEST(FaultyRecords, ShowTheirNumberWhereverTheyAreCutAndTheNextRecordWorks)
             EXPECT_FALSE(terminal.locked());
         }
     }
+}
+
+TEST(FaultyRecords, AFieldWithoutEndIsCollectedOnlyUpToTheLimit)
+{
+    Terminal terminal;
+    terminal.arrives(hex("F3 0000 D0"));
+    const Bytes piece(big_buffer_size, 0x47);
+    for (std::size_t sent = 0; sent <= max_collected_bytes; sent += piece.size()) {
+        ASSERT_EQ(terminal.prog(), 0);
+        terminal.arrives(piece);
+    }
+    EXPECT_EQ(terminal.prog(), 471);
+    EXPECT_LE(terminal.session->work.size(), max_collected_bytes);
+
+    terminal.host_sends({});
+    terminal.host_sends(erase_write(restore_keyboard));
+    EXPECT_FALSE(terminal.locked());
 }
 
 TEST(FaultyRecords, KeepWhatCameBeforeTheFault)
