@@ -1,9 +1,10 @@
 #include "emulator/graphics/drawing_attributes.h"
 
+#include "emulator/engine/symbols/symbol_sets.h"
+
 namespace {
 
 constexpr int background_color_code = 8;
-constexpr std::uint8_t base_set_lcid = 0xF0;
 
 std::uint8_t or_standard(std::uint8_t value, std::uint8_t standard = 1)
 {
@@ -12,7 +13,7 @@ std::uint8_t or_standard(std::uint8_t value, std::uint8_t standard = 1)
 
 std::uint8_t symbol_set(std::uint8_t lcid)
 {
-    return lcid == base_set_lcid ? 0 : lcid;
+    return lcid == first_base_lcid ? 0 : lcid;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "emulator/engine/display/status_window.h"
 #include "emulator/engine/display/surface.h"
+#include "emulator/engine/display/window_measures.h"
 
 #include <utility>
 
@@ -19,11 +20,9 @@ ScrollAxis& axis_of(lu* session, int bar)
 /// How much of the bitmap the client area has no room for.
 int excess_pixels(const lu* session, int bar)
 {
-    RECT client{};
-    GetClientRect(session->hwnd, &client);
+    const PixelSize client = client_size(session->hwnd);
     const dcb& display = session->dcb;
-    return std::max<int>(0,
-                         bar == SB_HORZ ? display.bitmap_width - client.right : display.bitmap_height - client.bottom);
+    return std::max(0, bar == SB_HORZ ? display.bitmap_width - client.width : display.bitmap_height - client.height);
 }
 
 /// For a maximised window, this changes the size to which it will be restored.
@@ -38,10 +37,8 @@ void grow_window(HWND window, int wider, int higher)
         SetWindowPlacement(window, &placement);
         return;
     }
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + wider, frame.bottom - frame.top + higher,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelSize frame = size_of(frame_rect(window));
+    resize_window(window, {frame.width + wider, frame.height + higher});
 }
 
 void show_bar_if_needed(lu* session, int bar)

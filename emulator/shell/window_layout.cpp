@@ -2,6 +2,7 @@
 
 #include "emulator/engine/display/fonts.h"
 #include "emulator/engine/display/status_window.h"
+#include "emulator/engine/display/window_measures.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/shell/application.h"
@@ -12,25 +13,6 @@ namespace {
 // Window coordinates travel in 16 bits, and a stored profile may hold anything.
 constexpr std::int32_t farthest_coordinate = 30000;
 
-PixelSize size_of(const RECT& rect)
-{
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-RECT frame_rect(HWND window)
-{
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-PixelSize client_size(HWND window)
-{
-    RECT rect{};
-    GetClientRect(window, &rect);
-    return size_of(rect);
-}
-
 /// The system may grant less, on a screen that is too small.
 void request_client_size(HWND window, PixelSize wanted)
 {
@@ -38,7 +20,7 @@ void request_client_size(HWND window, PixelSize wanted)
     const PixelSize client = client_size(window);
     const PixelSize total{wanted.width + frame.width - client.width, wanted.height + frame.height - client.height};
     diagnostic("requested total win width=%d,height=%d\n", total.width, total.height);
-    SetWindowPos(window, nullptr, 0, 0, total.width, total.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resize_window(window, total);
 
     const PixelSize new_client = client_size(window);
     const PixelSize new_frame = size_of(frame_rect(window));

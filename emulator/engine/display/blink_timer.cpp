@@ -32,7 +32,7 @@ void cover_blinking_text(const lu* session, bool on_status_line)
 
 void uncover_blinking_text(const lu* session)
 {
-    invalidate_bitmap_area(session, win32_rect(blinking_bounds(session, false)));
+    invalidate_bitmap_area(session, blinking_bounds(session, false));
     if (!blinking_bounds(session, true).empty())
         invalidate_status_window(session);
 }

@@ -15,7 +15,7 @@ void invert_cursor(lu* session)
 {
     DrawnCursor& cursor = session->dcb.cursor;
     invert_rect(session_dc(session), cursor.rect, cursor.color);
-    invalidate_bitmap_area(session, win32_rect(cursor.rect));
+    invalidate_bitmap_area(session, cursor.rect);
     cursor.visible_phase = !cursor.visible_phase;
 }
 

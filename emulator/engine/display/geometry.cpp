@@ -116,6 +116,11 @@ int status_band_height(const dcb& display)
     return display.sl_height + status_band_margins;
 }
 
+PixelRect whole_bitmap(const lu* session)
+{
+    return {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height};
+}
+
 PixelRect cells_rect(const lu* session, int position, int count)
 {
     const dcb& display = session->dcb;

@@ -15,13 +15,6 @@ struct FontMetrics {
     int descent = 0;
 };
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelSize&) const = default;
-};
-
 /// Works out the cells of the default and the alternate screen, which are stretched to fill the same height, and
 /// from them the graphics area and the size of a bitmap that holds either screen and the status line.
 void lay_out_cells(lu* session, std::array<FontMetrics, FontCount> fonts);
@@ -33,6 +26,8 @@ FontUse font_in_effect(const lu* session);
 
 /// The height of the status window.
 int status_band_height(const dcb& display);
+
+PixelRect whole_bitmap(const lu* session);
 
 /// All of `count` cells in one row.
 PixelRect cells_rect(const lu* session, int position, int count);

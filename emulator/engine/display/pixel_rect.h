@@ -1,7 +1,14 @@
-// Rectangles of pixels. The right and the bottom edge lie just outside.
+// Sizes and rectangles in pixels. The right and the bottom edge of a rectangle lie just outside.
 #pragma once
 
 #include <algorithm>
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
 
 struct PixelRect {
     int left = 0;

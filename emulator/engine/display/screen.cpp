@@ -68,17 +68,16 @@ void ref_scr(lu* session, int start, int count)
         touched = bounding_rect(touched, cells_rect(session, run.position, run.length()));
     }
     SetBkColor(session_dc(session), session->dcb.bg);  // Host graphics fill the gaps of their patterns with it.
-    invalidate_bitmap_area(session, win32_rect(touched));
+    invalidate_bitmap_area(session, touched);
 }
 
 void erase_scr(lu* session)
 {
     if (!can_draw(session))
         return;
-    const dcb& display = session->dcb;
     invalidate_window(session);
     hide_cursor(session);
-    if (!fill_rect(session_dc(session), {0, 0, display.bitmap_width, display.bitmap_height}, display.bg))
+    if (!fill_rect(session_dc(session), whole_bitmap(session), session->dcb.bg))
         diagnostic("NOFILL, ERASESCR\n");
 }
 

@@ -4,6 +4,7 @@
 #include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/painting.h"
 #include "emulator/engine/display/surface.h"
+#include "emulator/engine/display/window_measures.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/status/symbol_file.h"
@@ -113,12 +114,11 @@ void place_status_window(const lu* session)
     if (!has_status_window(session))
         return;
     const dcb& display = session->dcb;
-    RECT client{};
-    GetClientRect(session->hwnd, &client);
+    const PixelSize client = client_size(session->hwnd);
     const int height = status_band_height(display);
-    const int bottom = std::min<int>(display.bitmap_height, client.bottom);
-    MoveWindow(session->slcb.surface->hwnd, 0, bottom - height, std::min<int>(display.bitmap_width, client.right),
-               height, TRUE);
+    const int bottom = std::min(display.bitmap_height, client.height);
+    MoveWindow(session->slcb.surface->hwnd, 0, bottom - height, std::min(display.bitmap_width, client.width), height,
+               TRUE);
 }
 
 void invalidate_status_window(const lu* session)

@@ -1,6 +1,7 @@
 #include "emulator/engine/display/surface.h"
 
 #include "emulator/engine/display/cursor.h"
+#include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/painting.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/tables.h"
@@ -70,22 +71,21 @@ int init_display(lu* session)
     return 0;
 }
 
-void invalidate_bitmap_area(const lu* session, const RECT& area)
+void invalidate_bitmap_area(const lu* session, const PixelRect& area)
 {
     if (!can_draw(session))
         return;
-    const PixelRect rect{area.left, area.top, area.right, area.bottom};
     PixelRect& awaiting_paint = session->dcb.surface->awaiting_paint;
-    if (bounding_rect(awaiting_paint, rect) == awaiting_paint)
+    if (bounding_rect(awaiting_paint, area) == awaiting_paint)
         return;
-    awaiting_paint = rect;
-    const RECT in_window = win32_rect(shifted(rect, -session->horizontal.position, -session->vertical.position));
+    awaiting_paint = area;
+    const RECT in_window = win32_rect(shifted(area, -session->horizontal.position, -session->vertical.position));
     InvalidateRect(session->hwnd, &in_window, FALSE);
 }
 
 void invalidate_window(const lu* session)
 {
-    invalidate_bitmap_area(session, {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height});
+    invalidate_bitmap_area(session, whole_bitmap(session));
 }
 
 void paint_window(const lu* session)

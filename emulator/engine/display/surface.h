@@ -25,7 +25,7 @@ inline HDC session_dc(const lu* session)
 }
 
 /// Has the window show a rectangle of the bitmap again.
-void invalidate_bitmap_area(const lu* session, const RECT& area);
+void invalidate_bitmap_area(const lu* session, const PixelRect& area);
 void invalidate_window(const lu* session);
 
 /// Answers the window's WM_PAINT.

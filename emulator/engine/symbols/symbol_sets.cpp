@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::uint8_t first_base_lcid = 0xF0;
-constexpr std::uint8_t last_base_lcid = 0xF7;
-
 /// The data stream also writes colour k as this plus k.
 constexpr std::uint8_t color_code_base = 0xF0;
 

@@ -6,6 +6,10 @@
 constexpr int no_rws = 255;
 constexpr std::uint8_t no_lcid = 0xFF;
 
+// These name the base sets, as 0 does.
+constexpr std::uint8_t first_base_lcid = 0xF0;
+constexpr std::uint8_t last_base_lcid = 0xF7;
+
 /// The slot of the set with that LCID: 0 for a base set, `no_rws` when it is not loaded.
 int rws_for_lcid(const lu* session, std::uint8_t lcid);
 

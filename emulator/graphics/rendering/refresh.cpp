@@ -1,6 +1,7 @@
 // Replays the display list into the session's bitmap, over whatever that shows.
 #include "emulator/engine/display/bitmaps.h"
 #include "emulator/engine/display/cursor.h"
+#include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/surface.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
@@ -17,11 +18,6 @@ namespace {
 
 /// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
 constexpr int clipping_margin = 256;
-
-PixelRect whole_bitmap(const lu* session)
-{
-    return {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height};
-}
 
 void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {

@@ -101,7 +101,7 @@ Colors DrawnSession::cell_colors(int position, int count) const
 
 std::vector<Color> DrawnSession::screen_pixels() const
 {
-    return pixels_in(dc(), {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height});
+    return pixels_in(dc(), whole_bitmap(session));
 }
 
 std::vector<Color> DrawnSession::status_pixels() const
