@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 /// The session that the others are opened from. While it holds its slot, closing them does not end the program.
@@ -57,6 +59,15 @@ Colors colors_in(HDC dc, const PixelRect& rect)
 {
     const std::vector<Color> pixels = pixels_in(dc, rect);
     return {pixels.begin(), pixels.end()};
+}
+
+// GetGuiResources does not count under Wine. The low half of a handle is its index in the table of GDI objects.
+int gdi_objects()
+{
+    int count = 0;
+    for (UINT_PTR index = 1; index <= USHRT_MAX; ++index)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
 }
 
 profile drawing_profile(const char* model, const char* face)

@@ -25,6 +25,9 @@ using Colors = std::set<Color>;
 std::vector<Color> pixels_in(HDC dc, const PixelRect& rect);
 Colors colors_in(HDC dc, const PixelRect& rect);
 
+/// How many this process holds.
+int gdi_objects();
+
 /// The usual colours, and fonts without smoothed edges, so that text has only its own colour.
 profile drawing_profile(const char* model = "3279-2", const char* face = "Liberation Mono");
 

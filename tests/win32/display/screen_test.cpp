@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -202,15 +201,6 @@ TEST(DisplayLife, DrawingIsHarmlessBeforeTheDisplayIsSetUpAndAfterTheSessionHasC
     end_session(closed.session, ExitNormal);
     call_all_that_draws(closed.session);
     EXPECT_FALSE(closed.session->blinking);
-}
-
-/// GetGuiResources does not count under Wine. The low half of a handle is its index in the table of GDI objects.
-int gdi_objects()
-{
-    int count = 0;
-    for (UINT_PTR index = 1; index <= USHRT_MAX; ++index)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    return count;
 }
 
 TEST(DisplayLife, AClosedSessionGivesBackItsWindowItsClassAndItsGdiObjects)

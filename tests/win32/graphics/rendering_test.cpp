@@ -248,15 +248,6 @@ TEST(Rendering, ThePictureSurvivesAWriteAndGoesOnEveryErase)
     }
 }
 
-/// Wine does not count them, but knows an object by the low word of its handle.
-int gdi_objects()
-{
-    int count = static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
-    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count;
-}
-
 TEST(Rendering, LoadingAndRedrawingLeakNothing)
 {
     GraphicsScreen screen;
