@@ -2,12 +2,13 @@
 from support.desktop import BUILD
 from support.waiting import wait_for
 
-HELP_CONTEXT, HELP_QUIT, HELP_CONTENTS = 1, 2, 3
+HELP_CONTEXT, HELP_QUIT, HELP_CONTENTS, HELP_HELPONHELP, HELP_PARTIALKEY = 1, 2, 3, 4, 0x105
 
 
 class HelpViewer:
-    def __init__(self, desktop):
-        self._program = desktop.start(BUILD / "win64" / "support" / "help_viewer.exe")
+    def __init__(self, desktop, refusing=False):
+        arguments = ["refuse"] if refusing else []
+        self._program = desktop.start(BUILD / "win64" / "support" / "help_viewer.exe", *arguments)
         self._lines_read = 0
         assert self._next_line() == "ready"
 

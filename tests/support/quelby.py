@@ -8,6 +8,7 @@ from support.windows import Window
 
 TERMINAL_CLASS = "3270class"
 MENU_NEW, MENU_PRINT, MENU_TRANSFER, MENU_EXIT, MENU_ABOUT = 101, 102, 103, 104, 114
+MENU_HELP_CONTENTS, MENU_HELP_SEARCH, MENU_HELP_ON_HELP = 111, 112, 113
 
 # Exit statuses, as far as their low byte gets through Wine.
 EXIT_NORMAL, EXIT_FAILURE, EXIT_WINDOW_CLOSED, EXIT_FATAL = 0, 1, 2, 255

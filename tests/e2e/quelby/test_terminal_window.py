@@ -1,12 +1,14 @@
-"""A session's window as the operator sees it: its size, title and place, scrolling, and blinking."""
+"""A session's window as the operator sees it: its size, title and place, scrolling, blinking, and its Help menu."""
 import pytest
 from PIL import Image
 
 from support.datastream import (
     BLINK, PROTECTED, RED, REVERSE, YELLOW, at, cell, cursor_at, ebcdic, erase_write, erase_write_alternate, field
 )
+from support.desktop import DIST, windows_path
+from support.help_viewer import HELP_CONTENTS, HELP_HELPONHELP, HELP_PARTIALKEY, HELP_QUIT, HelpViewer
 from support.profiles import SESSION_SETS
-from support.quelby import TERMINAL_CLASS
+from support.quelby import MENU_EXIT, MENU_HELP_CONTENTS, MENU_HELP_ON_HELP, MENU_HELP_SEARCH, TERMINAL_CLASS
 from support.waiting import wait_for, wait_until_equal
 
 WM_SYSCOMMAND, WM_HSCROLL, WM_VSCROLL = 0x0112, 0x0114, 0x0115
@@ -168,3 +170,23 @@ def test_a_symbol_in_colours_is_refused_and_the_session_goes_on(quelby, tmp_path
     box.answer()
     quelby.host.accept()
     quelby.desktop.window(class_name=TERMINAL_CLASS)
+
+
+def test_the_help_menu_asks_the_viewer_and_the_end_of_the_session_dismisses_it(session, desktop):
+    viewer = HelpViewer(desktop)
+    help_file = windows_path(DIST / "Quelby.HLP")
+    for item, request, file in [
+        (MENU_HELP_CONTENTS, HELP_CONTENTS, help_file),
+        (MENU_HELP_SEARCH, HELP_PARTIALKEY, help_file),
+        (MENU_HELP_ON_HELP, HELP_HELPONHELP, ""),
+        (MENU_EXIT, HELP_QUIT, help_file),
+    ]:
+        session.window.command(item)
+        asked, _, named = viewer.next_request()
+        assert (asked, named) == (request, file)
+
+
+def test_help_that_the_viewer_refuses_is_reported(session, desktop):
+    HelpViewer(desktop, refusing=True)
+    session.window.command(MENU_HELP_CONTENTS)
+    assert desktop.dismiss_box() == ("Quelby  ", "Unable to activate help")

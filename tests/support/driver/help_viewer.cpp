@@ -1,5 +1,6 @@
 // Stands in for the system's help viewer, so that a test can see what a program asks of it. WinHelp sends its requests
 // to any window of the viewer's class. This prints "ready", and then each request as a line: command, data, file.
+// Given an argument, it refuses every request.
 #include <windows.h>
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 namespace {
 
 constexpr const char* viewer_class = "MS_WINHELP";
+
+bool refusing = false;
 
 /// How a request begins.
 struct Request {
@@ -31,13 +34,14 @@ LRESULT CALLBACK viewer_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
     if (message != WM_COPYDATA)
         return DefWindowProcA(window, message, wparam, lparam);
     print_request(*reinterpret_cast<const COPYDATASTRUCT*>(lparam));
-    return TRUE;
+    return !refusing;
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char**)
 {
+    refusing = argc > 1;
     WNDCLASSA description{};
     description.lpfnWndProc = viewer_proc;
     description.lpszClassName = viewer_class;
