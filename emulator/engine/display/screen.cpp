@@ -13,12 +13,16 @@
 
 namespace {
 
-void draw_symbols(lu* session, const TextRun& run, Color color)
+/// Gives the area drawn.
+PixelRect draw_symbols(lu* session, const TextRun& run, Color color)
 {
+    const int slot = run.appearance.character_set;
+    PixelRect drawn;
     for (int position = run.position; position < run.position + run.length(); ++position) {
         const PixelRect cell = cells_rect(session, position, 1);
-        draw_symbol_cell(session, position, run.appearance.character_set, cell.left, cell.top, color);
+        drawn = bounding_rect(drawn, draw_symbol_cell(session, position, slot, cell.left, cell.top, color));
     }
+    return drawn;
 }
 
 void draw_lines(const lu* session, const TextRun& run, Color color)
@@ -34,16 +38,18 @@ void draw_lines(const lu* session, const TextRun& run, Color color)
     }
 }
 
-void draw_run(lu* session, const TextRun& run)
+/// Gives the area drawn.
+PixelRect draw_run(lu* session, const TextRun& run)
 {
     const bool reverse = run.appearance.highlighting == Highlighting::Reverse;
     const Color color = reverse ? colormap[Black] : color_of(run.appearance);
     const Color background = reverse ? color_of(run.appearance) : session->dcb.bg;
-    draw_grid_text(session_dc(session), cells_rect(session, run.position, run.length()), run.text, session->dcb.col,
-                   color, background);
+    PixelRect drawn = cells_rect(session, run.position, run.length());
+    draw_grid_text(session_dc(session), drawn, run.text, session->dcb.col, color, background);
     if (run.appearance.character_set != 0)
-        draw_symbols(session, run, color);
+        drawn = bounding_rect(drawn, draw_symbols(session, run, color));
     draw_lines(session, run, color);
+    return drawn;
 }
 
 void update_blink_list(lu* session, const TextRun& run)
@@ -63,9 +69,8 @@ void ref_scr(lu* session, int start, int count)
     const CursorSetAside cursor{session};
     PixelRect touched;
     for (const TextRun& run : cut_into_runs(session, start, count)) {
-        draw_run(session, run);
+        touched = bounding_rect(touched, draw_run(session, run));
         update_blink_list(session, run);
-        touched = bounding_rect(touched, cells_rect(session, run.position, run.length()));
     }
     SetBkColor(session_dc(session), session->dcb.bg);  // Host graphics fill the gaps of their patterns with it.
     invalidate_bitmap_area(session, touched);

@@ -21,15 +21,20 @@ DeviceBitmap CreateBitmapFromData(lu* session, Dib pixels)
     return bitmap;
 }
 
-void draw_symbol_cell(lu* session, int position, int slot, int x, int y, Color color)
+PixelRect draw_symbol_cell(lu* session, int position, int slot, int x, int y, Color color)
 {
     const ps* set = symbol_set_in(session, slot);
-    if (!set)
-        return diagnostic("ref_scr: char set: %d not loaded\n", slot);
+    if (!set) {
+        diagnostic("ref_scr: char set: %d not loaded\n", slot);
+        return {};
+    }
     const std::uint8_t cell = session->screen[position];
     const ProgrammedSymbol* symbol = find_symbol(*set, cell);
-    if (!symbol)
-        return diagnostic("ref_scr: can't find PS id: %.2x, set: %d, index: %d\n", cell, slot, position);
+    if (!symbol) {
+        diagnostic("ref_scr: can't find PS id: %.2x, set: %d, index: %d\n", cell, slot, position);
+        return {};
+    }
     blit_bitmap(session_dc(session), ps_symbol_bitmap(session, *symbol).get(), x, y, symbol->pixels.width,
                 symbol->pixels.height, is_color_slot(slot) ? BlitMode::Copy : BlitMode::Mask, color);
+    return {x, y, x + symbol->pixels.width, y + symbol->pixels.height};
 }

@@ -234,6 +234,26 @@ TEST(Rendering, ACellShowsAMonochromeSymbolInItsOwnColourAndAColourSymbolInTheSy
               "ref_scr: char set: 4 not loaded\nref_scr: char set: 4 not loaded\n");
 }
 
+TEST(Rendering, ASymbolLargerThanItsCellReachesTheWindowWhole)
+{
+    profile settings = drawing_profile("3278-5");
+    settings.fonts.font[AlternateFont].height = -11;
+    DrawnSession drawn{settings};
+    const dcb& display = drawn.session->dcb;
+    drawn.host_sends(sized_symbols(0x42, 2, 1, 1, 0, hex("80")));
+    drawn.host_sends(erase_write_alternate(0) + hex("284342 41"));
+    hide_cursor(drawn.session);
+    ShowWindow(drawn.session->hwnd, SW_SHOWNORMAL);
+    UpdateWindow(drawn.session->hwnd);
+
+    ref_scr(drawn.session, 0, 1);
+    RECT invalid{};
+    GetUpdateRect(drawn.session->hwnd, &invalid, FALSE);
+    ASSERT_LT(display.col, display.def_col);
+    EXPECT_EQ(invalid.right, display.def_col);
+    EXPECT_EQ(invalid.bottom, display.def_char_row);
+}
+
 TEST(Rendering, ThePictureSurvivesAWriteAndGoesOnEveryErase)
 {
     for (const Bytes& erase :
