@@ -1,7 +1,6 @@
 """Transfers that go wrong, and servers that must not be trusted."""
 import threading
 
-from support.desktop import BUILD
 from support.ftp_servers import LOOPBACK, PASSWORD
 from support.scripted_ftp import SILENCE, listing_line, reset
 from support.vorp import CONFIG_KEY, PROMPT_FLAG, Local, Main, Options, Remote, read_tree, store_values, write_tree
@@ -246,8 +245,7 @@ def test_a_listing_cannot_use_up_the_memory(start_vorp, server):
 
 
 def test_a_received_program_is_not_taken_for_the_viewer(start_vorp, server):
-    any_program = (BUILD / "win64" / "support" / "driver.exe").read_bytes()
-    server.files = {"/notepad.exe": any_program, "/a.txt": b"shown"}
+    server.files = {"/notepad.exe": b"could be anything", "/a.txt": b"shown"}
     vorp = start_vorp().connect(server.port)
 
     vorp.transfer(Remote.FILES, "a.txt", "notepad.exe")
