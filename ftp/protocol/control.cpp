@@ -62,7 +62,8 @@ LineEnd ReadLine()
     if (line && !line->empty())
         ReceiveRestOfLine(*line);
 
-    if (IsCancelled())
+    // A whole line counts even when the cancellation came with it, or its reply would be taken to be still owed.
+    if (IsCancelled() && !(line && line->ends_with('\n')))
         return LineEnd::Cancelled;
     if (!line)
         return LineEnd::Error;
