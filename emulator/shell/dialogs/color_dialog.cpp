@@ -1,12 +1,11 @@
 // The Color dialog, in which the operator marks one of the nine colours and picks its value in the system's chooser.
 #include "emulator/engine/session/session.h"
 #include "emulator/resources/resource_ids.h"
+#include "emulator/shell/dialogs/choosers.h"
 #include "emulator/shell/dialogs/controls.h"
 #include "emulator/shell/dialogs/modal_dialog.h"
 #include "emulator/shell/dialogs/settings_dialogs.h"
 #include "emulator/shell/error_box.h"
-
-#include <commdlg.h>
 
 namespace {
 
@@ -46,7 +45,7 @@ void choose_color(HWND dialog, ColorEntry& entry)
     chooser.rgbResult = entry.rgbResult;
     chooser.lpCustColors = cust_colors.data();
     chooser.Flags = CC_RGBINIT | CC_SHOWHELP;
-    if (ChooseColorA(&chooser)) {
+    if (run_chooser(chooser)) {
         entry.set = true;
         entry.rgbResult = chooser.rgbResult;
     }

@@ -2,13 +2,12 @@
 // chooser.
 #include "emulator/engine/session/session.h"
 #include "emulator/resources/resource_ids.h"
+#include "emulator/shell/dialogs/choosers.h"
 #include "emulator/shell/dialogs/controls.h"
 #include "emulator/shell/dialogs/modal_dialog.h"
 #include "emulator/shell/dialogs/settings_dialogs.h"
 #include "emulator/shell/error_box.h"
 #include "emulator/shell/profile_record.h"
-
-#include <commdlg.h>
 
 #include <bit>
 
@@ -50,7 +49,7 @@ std::optional<FontChoice> choose_font(HWND dialog, const FontDialog& state, int 
     chooser.hDC = dc.get();
     chooser.lpLogFont = &font;
     chooser.Flags = terminal_font_flags | (state.has_fonts ? CF_INITTOLOGFONTSTRUCT : 0);
-    if (!ChooseFontA(&chooser))
+    if (!run_chooser(chooser))
         return std::nullopt;
     return FontChoice{std::bit_cast<StoredFont>(font), results_of(chooser)};
 }
