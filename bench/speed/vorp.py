@@ -14,7 +14,9 @@ from support.waiting import wait_for
 from support.windows import LIST_MESSAGES
 
 FLOOR = BENCH_PROGRAMS / "ftp_floor.exe"
-SMALL_MEGABYTES, MEGABYTES = 1, (32, 256)
+# A block that is sent is an eighth of one that is received, so both files take about as long.
+MEGABYTES = {"RETR": 256, "STOR": 32}
+SMALL_MEGABYTES = 1
 LONGEST_SECONDS = 600
 
 
@@ -43,8 +45,8 @@ def file_name(verb, megabytes):
 
 def make_files(local, remote):
     block = random.randbytes(MEGABYTE)
-    for megabytes in (SMALL_MEGABYTES, *MEGABYTES):
-        for folder, verb in ((remote, "RETR"), (local, "STOR")):
+    for folder, verb in ((remote, "RETR"), (local, "STOR")):
+        for megabytes in (SMALL_MEGABYTES, MEGABYTES[verb]):
             (folder / file_name(verb, megabytes)).write_bytes(block * megabytes)
 
 
@@ -66,14 +68,13 @@ def transfers(desktop):
             ((vorp.folder if verb == "RETR" else remote) / name).unlink()
             return megabytes / seconds
 
-        for verb in ("RETR", "STOR"):
+        for verb in MEGABYTES:
             rate(by_vorp, verb, SMALL_MEGABYTES)
         memory_after_small_files = peak_memory(vorp.program) / MEGABYTE
 
         for verb, action in (("RETR", "receive"), ("STOR", "send")):
-            for megabytes in MEGABYTES:
-                rates = (functools.partial(rate, move, verb, megabytes) for move in (by_vorp, by_floor))
-                yield Figure(f"FTP {action} of {megabytes} MB", "MB/s", *medians(*rates, runs=3), at_least=0.8)
+            rates = (functools.partial(rate, move, verb, MEGABYTES[verb]) for move in (by_vorp, by_floor))
+            yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", *medians(*rates, runs=3), at_least=0.8)
         memory = peak_memory(vorp.program) / MEGABYTE
         yield Figure("Vorp's peak memory after these", "MB", memory, memory_after_small_files, "1 MB", at_most=1.05)
 
