@@ -6,6 +6,8 @@
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/symbols/symbol_sets.h"
 
+#include <functional>
+
 DeviceBitmap CreateBitmapFromData(lu* session, Dib pixels)
 {
     trace(Trace::Graphics, "%s: lu: %x\n", __func__, trace_id(session));
@@ -34,6 +36,9 @@ PixelRect draw_symbol_cell(lu* session, int position, int slot, int x, int y, Co
         diagnostic("ref_scr: can't find PS id: %.2x, set: %d, index: %d\n", cell, slot, position);
         return {};
     }
+    // Every empty cell of a field of symbols holds the blank one. As a mask it paints nothing, but takes as long.
+    if (!is_color_slot(slot) && std::ranges::all_of(symbol->pixels.bits, std::logical_not{}))
+        return {};
     blit_bitmap(session_dc(session), ps_symbol_bitmap(session, *symbol).get(), x, y, symbol->pixels.width,
                 symbol->pixels.height, is_color_slot(slot) ? BlitMode::Copy : BlitMode::Mask, color);
     return {x, y, x + symbol->pixels.width, y + symbol->pixels.height};
