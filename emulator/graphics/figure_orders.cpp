@@ -59,11 +59,6 @@ void trace_line(const lu* session, const PixelPath& points, int length)
         trace(Trace::Graphics, "pt[%d]: %d %d\n", index, points[index].x, points[index].y);
 }
 
-int rounded(double size)
-{
-    return static_cast<int>(size + 0.5);
-}
-
 }  // namespace
 
 void gr_line(lu* session, Operand operand)

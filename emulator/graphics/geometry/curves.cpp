@@ -29,8 +29,8 @@ PixelPoint point_on_arc(const ArcFigure& arc, double angle)
     const double rotation = arc.rotation * full_turn / arc_units_per_turn;
     const double along = arc.major_radius * std::cos(angle);
     const double across = arc.minor_radius * std::sin(angle);
-    return {arc.centre.x + static_cast<int>(std::cos(rotation) * along - std::sin(rotation) * across + 0.5),
-            arc.centre.y - static_cast<int>(std::sin(rotation) * along + std::cos(rotation) * across + 0.5)};
+    return {arc.centre.x + rounded(std::cos(rotation) * along - std::sin(rotation) * across),
+            arc.centre.y - rounded(std::sin(rotation) * along + std::cos(rotation) * across)};
 }
 
 }  // namespace

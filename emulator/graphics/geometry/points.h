@@ -17,6 +17,12 @@ using PixelPath = std::vector<PixelPoint>;
 constexpr double full_turn = 2 * std::numbers::pi;
 constexpr double right_angle = std::numbers::pi / 2;
 
+/// Adds a half and drops the fraction. Unlike std::lround, that takes a negative value towards zero.
+constexpr int rounded(double pixels)
+{
+    return static_cast<int>(pixels + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
+
 /// The direction of a vector whose y grows upwards, from 0 to `full_turn`.
 double direction_of(int x, int y);
 
