@@ -19,7 +19,7 @@ PUTS, AS_TEXT, APPENDS, ON_FULL_DISK = 1, 2, 4, 8
 # Virtual keys
 BACKSPACE, TAB, KEYPAD_5, RETURN, PAUSE, ESCAPE, PRINT_SCREEN, INSERT, DELETE = 8, 9, 12, 13, 19, 27, 44, 45, 46
 END, HOME, LEFT, UP, RIGHT, DOWN = range(0x23, 0x29)
-F1, F2, F3, F4, F5, F10 = 0x70, 0x71, 0x72, 0x73, 0x74, 0x79
+MULTIPLY, F1, F2, F3, F4, F5, F10 = 0x6A, 0x70, 0x71, 0x72, 0x73, 0x74, 0x79
 
 START_PRINT = 0x08
 PROGRAM_TAB, ERASE_UNPROTECTED_TO, MODIFY_FIELD, TRANSPARENCY = 0x05, 0x12, 0x2C, 0x46
@@ -101,8 +101,9 @@ def stream_seeds():
         yield f"print-{options}", setup("3279-2", options) + records(FORM, ds.write(START_PRINT)) + press(PRINT_SCREEN)
     reloads = [gr.load_symbols(lcid, slot, [["#"]]) for lcid, slot in ((0x42, 3), (0x42, 2), (0x44, 2), (0xFF, 3))]
     yield "reloaded-symbols", setup() + records(SYMBOLS, EXTENDED_FORM, ds.wsf(*reloads, b"\x03\x00"))
-    full_screen = ds.erase_write_alternate() + ds.repeat_to(0, "x") + b"".join(ds.field(n) for n in range(0, 900, 3))
+    full_screen = ds.erase_write_alternate() + ds.repeat_to(0, "x") + bytes([ds.START_FIELD, 0xC1]) * 600
     yield "long-replies", setup("3278-5") + records(full_screen, ds.set_reply_mode(ds.EXTENDED_FIELD_MODE)) + READS
+    yield "too-many-symbols", setup() + records(SYMBOLS, open_ended(b"\x06\x41\x42\xfe\x02" + bytes(36)))
     yield "sliced-symbols", setup("3179", 0, 1) + records(open_ended(b"\x06\x21\x50\x41\x04" + bytes(range(36))))
 
 
@@ -115,7 +116,10 @@ def keyboard_seeds():
     reset_and_clear = press(ESCAPE) + press(INSERT, held=CTRL)
     stalled = framed(ds.write() + ds.at(3000) + ds.repeat_to(3500, "*") + ds.ebcdic("rest"))
     yield "interrupted", form + stalled[:9] + reset_and_clear + stalled[9:]
-    yield "pen", form + press(*[RIGHT] * 40) + b"".join(act(CLICK, button) for button in range(3))
+    clicks = b"".join(act(CLICK, button) for button in range(3))
+    yield "pen", form + press(*[RIGHT] * 40) + clicks
+    enter_by_pen = ds.erase_write() + ds.field(0, ds.DETECTABLE) + ds.ebcdic("&") + ds.cursor_at(1)
+    yield "pen-enters", setup() + records(enter_by_pen) + clicks + UNLOCK + press(MULTIPLY, held=CTRL)
     ruler = press(F1, F2, F3, held=SHIFT) + typed("<") + press(RIGHT, TAB, RIGHT) + typed("*") + press(*[RIGHT] * 9)
     ruler += typed(">") + press(END, DELETE, KEYPAD_5) + press(F3, held=SHIFT)
     yield "document", form + press(DOWN) + ruler + typed("words that wrap around") + press(TAB, RETURN, HOME, LEFT)
@@ -163,7 +167,7 @@ def transfer_seeds():
     put = requests(ind_file.open_request(b"FT:DATA", host_reads=True), *[ind_file.SET_CURSOR, ind_file.GET] * 3)
     end = requests(ind_file.CLOSE, ind_file.open_request(b"FT:MSG "), *ind_file.insert(b"TRANS03 done$"))
     yield "get", start(AS_TEXT | APPENDS) + get + end
-    yield "get-on-full-disk", start(ON_FULL_DISK) + get + end
+    yield "get-on-full-disk", start(ON_FULL_DISK) + get + requests(*ind_file.insert(bytes(4100))) + end
     yield "put", start(PUTS) + put + end
     yield "more-replies-than-buffers", start(0) + records(ds.wsf(*[ind_file.FILE_TRANSFER + ind_file.CLOSE] * 90))
     yield "abort", start(0) + get + act(ABORT) + block + act(CANCEL) + end

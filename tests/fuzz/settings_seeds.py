@@ -10,8 +10,8 @@ COMMAND_LINES = (
     "-new -color -font -session set -profile a b -buffers 9 -telnethost host -telnetport 23 -monochrome -extended",
     "-charmap a -eimap b -iemap c -keyboard d -ftputmap e -ftgetmap f -slsymbols g printermap h +numericlock +mix",
     "-snahost a -snapipe b -port 1 -controller 2 -lulist 3 -telnet -iconname c",
-    "-! -ds_debug 0x1f -showFTMap -showMap printermap -help",
-    "-showMap keyboard",
+    "-! -ds_debug 0x1f -showMap printermap -help",
+    "-showFTMap -showMap keyboard",
 )
 
 
