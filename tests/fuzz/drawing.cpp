@@ -17,14 +17,9 @@
 
 namespace {
 
-PixelRect bitmap_of(const lu* session)
-{
-    return {0, 0, session->dcb.bitmap_width, session->dcb.bitmap_height};
-}
-
 bool lies_in_bitmap(const lu* session, const PixelRect& rect)
 {
-    const PixelRect bitmap = bitmap_of(session);
+    const PixelRect bitmap = whole_bitmap(session);
     return rect.left >= 0 && rect.top >= 0 && rect.right <= bitmap.right && rect.bottom <= bitmap.bottom;
 }
 
@@ -62,7 +57,7 @@ struct Renderer {
 
     void draw_path(const PixelPath& path) const
     {
-        for (const PixelPath& run : visible_runs(path, bitmap_of(session))) {
+        for (const PixelPath& run : visible_runs(path, whole_bitmap(session))) {
             for (const auto [x, y] : run)
                 require(lies_in_bitmap(session, {x, y, x, y}), "a clipped line lies in its box");
         }
@@ -85,7 +80,7 @@ struct Renderer {
 
     void operator()(const ImageFigure& image) const
     {
-        const auto seen = visible_image(image, bitmap_of(session));
+        const auto seen = visible_image(image, whole_bitmap(session));
         if (!seen)
             return;
         const auto& [position, pixels] = *seen;
