@@ -179,6 +179,8 @@ class Desktop:
         for program in self._programs:
             program.kill()
         self._programs.clear()
+        if self._driver.poll() is not None:  # Its loss shall cost one test, and not all that follow.
+            self._start_wine()
         wait_for(lambda: not self.windows(), "the windows of ended programs to go")
         for key in PRODUCT_KEYS:
             self.registry.delete_key(key)

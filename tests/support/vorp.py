@@ -168,7 +168,12 @@ class Vorp:
             dialog.answer(IDOK if isinstance(answer, str) else answer)
 
     def dialog(self, title=re.compile("")):
-        return self.desktop.window(title, DIALOG_CLASS)
+        """Waits for a dialog that takes input. One that has opened another may still lie on top for a moment."""
+
+        def taking_input():
+            return [dialog for dialog in self.desktop.windows(title, DIALOG_CLASS) if dialog.takes_input]
+
+        return wait_for(taking_input, f"the dialog {title!r}")[0]
 
     def transfer(self, pane_list, *names):
         """Sends or receives entries of one of the four lists."""

@@ -65,6 +65,12 @@ class Window:
     def enabled(self):
         return not self.style & WS_DISABLED
 
+    @property
+    def takes_input(self):
+        """Like `enabled`, but also safe to ask of a window that may have gone."""
+        description = self.describe()
+        return description is not None and not description["style"] & WS_DISABLED
+
     def wait_until_gone(self):
         wait_for(lambda: not self.exists, "a window to close")
 
