@@ -18,7 +18,7 @@ FLOOR = BENCH_PROGRAMS / "terminal_floor.exe"
 SCREENS_PER_RUN = 500
 LAUNCHES = 15
 IDLE_SECONDS = 5
-TRANSFER_SIZE = 10 * MEGABYTE
+TRANSFER_SIZE = 2 * MEGABYTE
 
 FIELD_TEXT = "Thirty-nine-characters-fill-this-field."
 FIELD_STARTS = range(0, ds.cell(24, 0), 1 + len(FIELD_TEXT))
@@ -135,5 +135,5 @@ def ind_file(desktop):
             lambda: rate("GET", operator.host.serve_get, content), lambda: rate("PUT", operator.host.serve_put), runs=3
         )
         assert operator.local.read_bytes() == content
-        yield Figure("IND$FILE GET of 10 MB", "MB/s", get)
-        yield Figure("IND$FILE PUT of 10 MB", "MB/s", put)
+        yield Figure("IND$FILE GET of 2 MB", "MB/s", get)
+        yield Figure("IND$FILE PUT of 2 MB", "MB/s", put)

@@ -18,6 +18,8 @@ FLOOR = BENCH_PROGRAMS / "ftp_floor.exe"
 MEGABYTES = {"RETR": 256, "STOR": 32}
 SMALL_MEGABYTES = 1
 LONGEST_SECONDS = 600
+# Every look at Vorp's window takes time from Wine's server, which a transfer needs for each block.
+TRANSFER_LOOK_SECONDS, LISTING_LOOK_SECONDS = 0.1, 0.005
 
 
 @contextlib.contextmanager
@@ -28,13 +30,13 @@ def connected(desktop, fill):
         yield Vorp(desktop, Path(local)).connect(port), port, Path(remote)
 
 
-def seconds_for(vorp, button):
+def seconds_for(vorp, button, interval):
     """From the press of a button until Vorp is idle, with its panes up to date."""
     abort = vorp[Main.ABORT]
 
     def operate():
         vorp.begin(button)
-        wait_for(lambda: not abort.enabled, "the end of the operation", LONGEST_SECONDS, interval=0.005)
+        wait_for(lambda: not abort.enabled, "the end of the operation", LONGEST_SECONDS, interval)
 
     return seconds_of(operate)
 
@@ -56,7 +58,7 @@ def transfers(desktop):
         def by_vorp(verb, name):
             pane_list, button = (Remote.FILES, Main.RECEIVE) if verb == "RETR" else (Local.FILES, Main.SEND)
             vorp[pane_list].select(name)
-            return seconds_for(vorp, button)
+            return seconds_for(vorp, button, TRANSFER_LOOK_SECONDS)
 
         def by_floor(verb, name):
             return float(desktop.run(FLOOR, port, verb, name, cwd=vorp.folder, timeout=LONGEST_SECONDS).output)
@@ -91,7 +93,7 @@ def listings(desktop):
 
         def milliseconds_to_enter(count):
             vorp[Remote.DIRS].select(str(count))
-            seconds = seconds_for(vorp, Remote.GOTO)
+            seconds = seconds_for(vorp, Remote.GOTO, LISTING_LOOK_SECONDS)
             assert vorp[Remote.FILES].send(LIST_MESSAGES["ListBox"]["count"]) == count
             vorp[Remote.DIRS].select("..")
             vorp.do(Remote.GOTO)
