@@ -61,6 +61,9 @@ ConnectResult connect_to(SOCKET sock, const sockaddr_in& address)
         diagnostic("%s:%d, error %d on call to ioctlsocket()\n", module_name, __LINE__, WSAGetLastError());
         return StillBlocking;
     }
+    // The second of two short answers would otherwise wait for the host's delayed acknowledgement of the first.
+    const BOOL on = TRUE;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
     return Connected;
 }
 
