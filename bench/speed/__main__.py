@@ -22,8 +22,9 @@ def main(names):
         sys.exit(f"The measurements are: {', '.join(MEASUREMENTS)}")
     print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
     missed = False
-    with Desktop("speed") as desktop:
-        for name in names or MEASUREMENTS:
+    for name in names or MEASUREMENTS:
+        # A new Wine each time: its server can spin for good on the socket of a program that was killed while waiting.
+        with Desktop("speed") as desktop:
             desktop.reset()
             desktop.install()
             for figure in MEASUREMENTS[name](desktop):
