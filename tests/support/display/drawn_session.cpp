@@ -2,9 +2,9 @@
 
 #include "emulator/engine/link/buffers.h"
 #include "emulator/engine/stream/records.h"
-#include "emulator/shell/application.h"
-#include "emulator/shell/open_session.h"
-#include "emulator/shell/terminal_window.h"
+#include "emulator/shell/win32/application.h"
+#include "emulator/shell/win32/open_session.h"
+#include "emulator/shell/win32/terminal_window.h"
 #include "tests/support/resource_library.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "emulator/engine/display/geometry.h"
-#include "emulator/engine/display/status_window.h"
-#include "emulator/engine/display/surface.h"
+#include "emulator/engine/display/win32/status_window.h"
+#include "emulator/engine/display/win32/surface.h"
 #include "tests/support/engine/bytes.h"
 
 #include <set>

@@ -1,5 +1,5 @@
 // Where dialogs are put.
-#include "emulator/shell/window_layout.h"
+#include "emulator/shell/win32/window_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pixels of text and cursor in a session's bitmap, and the GDI objects behind them.
-#include "emulator/engine/display/blink_timer.h"
-#include "emulator/engine/display/cursor.h"
-#include "emulator/engine/display/painting.h"
+#include "emulator/engine/display/win32/blink_timer.h"
+#include "emulator/engine/display/win32/cursor.h"
+#include "emulator/engine/display/win32/painting.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/status/status_line.h"
 #include "tests/support/display/drawn_session.h"

@@ -1,6 +1,6 @@
 // The pixels of the status line, and of the bitmaps that it is made of.
-#include "emulator/engine/display/bitmaps.h"
-#include "emulator/engine/display/painting.h"
+#include "emulator/engine/display/win32/bitmaps.h"
+#include "emulator/engine/display/win32/painting.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/status/status_line.h"
 #include "tests/support/display/drawn_session.h"

@@ -1,0 +1,88 @@
+#include "emulator/graphics/rendering/win32/pens.h"
+
+#include "emulator/engine/display/colors.h"
+
+namespace {
+
+/// Lengths in pixels, of a dash and a gap in turn.
+struct DashPattern {
+    DWORD count;
+    std::array<DWORD, 6> pattern;
+};
+
+/// For the line types from 1 on. All others are solid.
+constexpr std::array<DashPattern, 6> dashes{{
+    {2, {4, 6}},
+    {2, {12, 6}},
+    {4, {16, 6, 4, 6}},
+    {4, {4, 6, 4, 12}},
+    {2, {20, 6}},
+    {6, {16, 6, 4, 4, 4, 6}},
+}};
+
+/// A mix as a device context holds it, and as PatBlt takes it.
+struct RasterOperation {
+    int binary;
+    DWORD ternary;
+};
+
+RasterOperation raster_operation(Mix mix)
+{
+    constexpr DWORD brush_or_target = 0x00FA0089;
+    constexpr DWORD brush_and_not_target = 0x00500325;
+    constexpr DWORD target_only = 0x00AA0029;
+    switch (mix) {
+    case Mix::Or:
+        return {R2_MERGEPEN, brush_or_target};
+    case Mix::Underpaint:
+        return {R2_MASKPENNOT, brush_and_not_target};
+    case Mix::Xor:
+        return {R2_XORPEN, PATINVERT};
+    case Mix::LeaveAlone:
+        return {R2_NOP, target_only};
+    default:
+        return {R2_COPYPEN, PATCOPY};
+    }
+}
+
+std::vector<POINT> win32_points(const PixelPath& path)
+{
+    std::vector<POINT> points;
+    points.reserve(path.size());
+    for (const PixelPoint point : path)
+        points.push_back({point.x, point.y});
+    return points;
+}
+
+}  // namespace
+
+UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
+{
+    const LOGBRUSH brush{BS_SOLID, colormap[head.color], 0};
+    SetROP2(dc, raster_operation(head.mix).binary);
+    SetTextColor(dc, brush.lbColor);
+
+    const DWORD width = std::max<DWORD>(head.line_width, 1);
+    if (head.line_type < 1 || head.line_type > dashes.size())
+        return UniquePen{ExtCreatePen(PS_GEOMETRIC | PS_SOLID, width, &brush, 0, nullptr)};
+
+    // Round ends would close the gaps of a wide line.
+    const DashPattern& dash = dashes[head.line_type - 1];
+    return UniquePen{
+        ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, width, &brush, dash.count, dash.pattern.data())};
+}
+
+void stroke_path(HDC dc, const PixelPath& path)
+{
+    Polyline(dc, win32_points(path).data(), static_cast<int>(path.size()));
+}
+
+void fill_path(HDC dc, const PixelPath& path)
+{
+    Polygon(dc, win32_points(path).data(), static_cast<int>(path.size()));
+}
+
+void mix_rect(HDC dc, const PixelRect& rect, Mix mix)
+{
+    PatBlt(dc, rect.left, rect.top, rect.width(), rect.height(), raster_operation(mix).ternary);
+}

@@ -1,0 +1,133 @@
+// Replays the display list into the session's bitmap, over whatever that shows.
+#include "emulator/engine/display/geometry.h"
+#include "emulator/engine/display/win32/bitmaps.h"
+#include "emulator/engine/display/win32/cursor.h"
+#include "emulator/engine/display/win32/surface.h"
+#include "emulator/engine/platform.h"
+#include "emulator/engine/session/trace.h"
+#include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/geometry/area_fill.h"
+#include "emulator/graphics/geometry/clipping.h"
+#include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/text_placement.h"
+#include "emulator/graphics/graphics_cursor.h"
+#include "emulator/graphics/rendering/win32/markers.h"
+#include "emulator/graphics/rendering/win32/pens.h"
+
+namespace {
+
+/// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
+constexpr int clipping_margin = 256;
+
+void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
+{
+    if (head.line_type == line_type::invisible)
+        return;
+    const PixelRect box{-clipping_margin, -clipping_margin, session->dcb.bitmap_width + clipping_margin,
+                        session->dcb.bitmap_height + clipping_margin};
+    for (const PixelPath& run : visible_runs(path, box))
+        stroke_path(session_dc(session), run);
+}
+
+void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
+{
+    for (const PixelPath& piece : fillet_pieces(fillet))
+        draw_polyline(session, head, piece);
+}
+
+void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
+{
+    draw_polyline(session, head, arc_points(arc));
+}
+
+/// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
+void draw_image(lu* session, const ObjectHead& head, const ImageFigure& image)
+{
+    const auto seen = visible_image(image, whole_bitmap(session));
+    if (!seen)
+        return;
+    blit_bitmap(session_dc(session), CreateBitmapFromData(session, seen->pixels).get(), seen->position.x,
+                seen->position.y, seen->pixels.width, seen->pixels.height,
+                has_clear_background(head) ? BlitMode::Mask : BlitMode::OpaqueMask, colormap[head.color]);
+}
+
+/// A pattern's black pixels take the text colour, which is the object's, and its white ones the background.
+void draw_area(const lu* session, const ObjectHead& head, const AreaFigure& area)
+{
+    const HBITMAP pattern = area.pattern ? session->grcb.patterns[*area.pattern].get() : nullptr;
+    const UniqueBrush brush{pattern ? CreatePatternBrush(pattern) : nullptr};
+    if (!brush)
+        return diagnostic("no select on pattern brush\n");
+    for (const int type : area.curve_types)
+        diagnostic("%s: invalid area object: 0x%.2x\n", " draw_area", type);
+
+    const HDC dc = session_dc(session);
+    const SelectedObject selected_brush{dc, brush.get()};
+    for (const PixelRect& piece : area_pieces(area.outline, whole_bitmap(session)))
+        mix_rect(dc, piece, head.mix);
+}
+
+void draw_symbol_string(lu* session, const StringFigure& text)
+{
+    const int rws = rws_for_lcid(session, text.char_set);
+    const ps* set = symbol_set_in(session, rws);
+    int x = text.position.x;
+    for (const std::uint8_t code_point : text.characters) {
+        const ProgrammedSymbol* symbol = set ? find_symbol(*set, code_point - first_symbol_code_point) : nullptr;
+        const DeviceBitmap bitmap = symbol ? ps_symbol_bitmap(session, *symbol) : nullptr;
+        if (!bitmap) {
+            diagnostic("draw_string: unable to create bitmap for symbol: 0x%.2x, rws: %d\n", code_point, rws);
+            continue;
+        }
+        blit_bitmap(session_dc(session), bitmap.get(), x, text.position.y, symbol->pixels.width, symbol->pixels.height,
+                    BlitMode::Copy, Color{});
+        x += symbol->pixels.width;
+    }
+    if (text.char_angle != 0)
+        diagnostic("text has angle\n");
+    if (has_shear(text))
+        diagnostic("text has shear\n");
+}
+
+void draw_string(lu* session, const StringFigure& text)
+{
+    if (text.char_set != 0)
+        return draw_symbol_string(session, text);
+    TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
+             static_cast<int>(text.characters.size()));
+}
+
+/// Routes each kind of figure to its renderer.
+struct Renderer {
+    lu* session;
+    const ObjectHead& head;
+
+    void operator()(const StringFigure& text) const { draw_string(session, text); }
+    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points); }
+    void operator()(const ImageFigure& image) const { draw_image(session, head, image); }
+    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
+    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
+    void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers); }
+    void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
+};
+
+}  // namespace
+
+void refresh_gr(lu* session)
+{
+    DisplayList& list = session->grcb.display_list;
+    if (!session->dcb.surface)
+        return diagnostic("REFGR, NULL dcb\n");
+    if (list.segments.empty() || !can_draw(session))
+        return;
+    const HiddenGraphicsCursor graphics_cursor{session};
+    const CursorSetAside text_cursor{session};
+    const HDC dc = session_dc(session);
+    for_each_object(list, [&](DisplayObject& object) {
+        const UniquePen pen = gr_select_pen(dc, object.head);
+        const SelectedObject selected{dc, pen.get()};
+        std::visit(Renderer{session, object.head}, object.figure);
+    });
+    SetROP2(dc, R2_COPYPEN);
+    invalidate_window(session);
+}

@@ -1,0 +1,129 @@
+#include "ftp/protocol/win32/connect.h"
+
+#include "ftp/resources/string_ids.h"
+#include "ftp/settings/win32/settings.h"
+#include "ftp/text.h"
+#include "ftp/ui/win32/log.h"
+#include "ftp/win32/code_page.h"
+
+#include <array>
+#include <cstring>
+#include <future>
+#include <thread>
+
+namespace vorp {
+namespace {
+
+constexpr std::size_t longest_local_host_name = 64;
+
+Resolution AskResolver(const std::string& name)
+{
+    const hostent* entry = gethostbyname(name.c_str());
+    if (!entry)
+        return {{}, WSAGetLastError()};
+
+    Resolution resolution;
+    for (char* const* address = entry->h_addr_list; *address; ++address)
+        std::memcpy(&resolution.addresses.emplace_back(), *address, sizeof(in_addr));
+    return resolution;
+}
+
+std::optional<u_short> FindPort(const std::wstring& service, const std::wstring& protocol)
+{
+    const servent* entry = getservbyname(ToBytes(service).c_str(), ToBytes(protocol).c_str());
+    if (const int number = LeadingNumber(service); !entry && number != 0)
+        return static_cast<u_short>(number);
+    if (session.ftpPort != standard_ftp_port) {
+        LogMessage(IDS_PORT_OVERRIDDEN, {session.ftpPort});
+        return static_cast<u_short>(session.ftpPort);
+    }
+    if (entry)
+        return ntohs(entry->s_port);
+    if (EqualsIgnoringCase(service, L"ftp"))
+        return standard_ftp_port;
+    LogMessage(IDS_NO_SERVICE, {service});
+    return std::nullopt;
+}
+
+std::optional<in_addr> FindHost(const std::wstring& host)
+{
+    if (const Resolution resolution = ResolveHost(host); !resolution.addresses.empty())
+        return resolution.addresses.front();
+
+    in_addr address{};
+    address.s_addr = inet_addr(ToBytes(host).c_str());
+    if (address.s_addr != INADDR_NONE && !IsCancelled())
+        return address;
+    LogMessage(IDS_NO_HOST, {host});
+    return std::nullopt;
+}
+
+std::optional<int> FindProtocol(const std::wstring& protocol)
+{
+    if (const protoent* entry = getprotobyname(ToBytes(protocol).c_str()))
+        return entry->p_proto;
+    if (EqualsIgnoringCase(protocol, L"tcp"))
+        return IPPROTO_TCP;
+    LogMessage(IDS_NO_PROTOCOL, {protocol});
+    return std::nullopt;
+}
+
+SOCKET CreateReusableSocket(int protocol)
+{
+    SOCKET socket = CreateSocket(protocol);
+    if (socket == INVALID_SOCKET)
+        LogSocketError(L"create socket");
+    else if (!EnableOption(socket, SO_REUSEADDR))
+        CloseSocket(socket);
+    return socket;
+}
+
+}  // namespace
+
+std::optional<std::wstring> LocalHostName()
+{
+    std::array<char, longest_local_host_name + 1> name{};
+    if (gethostname(name.data(), longest_local_host_name) != 0)
+        return std::nullopt;
+    return ToWide(name.data());
+}
+
+Resolution ResolveHost(const std::wstring& name)
+{
+    // The resolver cannot be interrupted, so it is asked on a thread that shares nothing and can be left behind.
+    std::packaged_task question{AskResolver};
+    std::future answer = question.get_future();
+    std::thread{std::move(question), ToBytes(name)}.detach();
+
+    if (WaitUntil([&](auto time) { return answer.wait_for(time) == std::future_status::ready; }, std::nullopt))
+        return answer.get();
+    return {{}, WSAEINTR};
+}
+
+SOCKET ConnectService(const std::wstring& host, const std::wstring& service, const std::wstring& protocol)
+{
+    AppendLog(L"  ");
+    const std::optional<u_short> port = FindPort(service, protocol);
+    const std::optional<in_addr> address = port ? FindHost(host) : std::nullopt;
+    const std::optional<int> protocol_number = address ? FindProtocol(protocol) : std::nullopt;
+    SOCKET socket = protocol_number ? CreateReusableSocket(*protocol_number) : INVALID_SOCKET;
+    if (socket == INVALID_SOCKET)
+        return socket;
+
+    LogMessage(IDS_CONNECTING, {DottedAddress(*address)});
+    if (ConnectSocket(socket, {AF_INET, htons(*port), *address, {}})) {
+        LogMessage(IDS_CONNECTED, {DottedAddress(*address), *port});
+        return socket;
+    }
+    LogSocketError(L"connect");
+    LogMessage(IDS_CANNOT_CONNECT, {host, service, *port});
+    CloseSocket(socket, Closing::Abortive);
+    return socket;
+}
+
+SOCKET ConnectTcp(const std::wstring& host, const std::wstring& service)
+{
+    return ConnectService(host, service, L"tcp");
+}
+
+}  // namespace vorp

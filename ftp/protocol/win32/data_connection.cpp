@@ -1,0 +1,214 @@
+#include "ftp/protocol/win32/data_connection.h"
+
+#include "ftp/protocol/win32/connection.h"
+#include "ftp/protocol/win32/control.h"
+#include "ftp/protocol/win32/file_data.h"
+#include "ftp/protocol/win32/sockets.h"
+#include "ftp/resources/string_ids.h"
+#include "ftp/settings/win32/settings.h"
+#include "ftp/ui/win32/controls.h"
+#include "ftp/ui/win32/log.h"
+#include "ftp/win32/program.h"
+
+#include <algorithm>
+
+namespace vorp {
+namespace {
+
+constexpr int listen_backlog = 1;
+
+enum class Content { File, Listing };
+
+struct Transfer {
+    std::wstring command;
+    TransferType type;
+    Content content;
+    const wchar_t* acceptName;       // How the log names a failed accept.
+    std::function<bool()> moveData;  // Tells whether the whole file moved.
+};
+
+bool MayStartTransfer()
+{
+    if (connection.controlSocket == INVALID_SOCKET)
+        LogMessage(IDS_NO_CONTROL_SOCKET);
+    else if (connection.commandsInProgress != 0)
+        LogMessage(IDS_COMMAND_IN_PROGRESS);
+    else
+        return !IsCancelled();
+    return false;
+}
+
+bool SelectType(TransferType type)
+{
+    if (connection.lastTypeSent == type)
+        return true;
+
+    const Reply reply =
+        FtpCommand(type == TransferType::Local8 ? L"TYPE L 8" : L"TYPE " + std::wstring{static_cast<wchar_t>(type)});
+    if (reply == Reply::Complete)
+        connection.lastTypeSent = type;
+    else if (IsCancelled())
+        connection.lastTypeSent.reset();  // The server may have taken the command all the same.
+    return reply == Reply::Complete;
+}
+
+void LogEndpoint(unsigned message, SOCKET socket, const sockaddr_in& address)
+{
+    LogMessage(message, {socket, DottedAddress(address.sin_addr), ntohs(address.sin_port)});
+}
+
+std::optional<sockaddr_in> ListenOnAnyPort(SOCKET listener)
+{
+    const sockaddr_in any{AF_INET, 0, {}, {}};
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&any), sizeof any) == SOCKET_ERROR) {
+        LogSocketError(L"bind");
+        return std::nullopt;
+    }
+    const std::optional<sockaddr_in> bound = LocalAddress(listener);
+    if (bound && listen(listener, listen_backlog) == SOCKET_ERROR) {
+        LogSocketError(L"listen");
+        return std::nullopt;
+    }
+    return bound;
+}
+
+std::wstring PortCommand(const sockaddr_in& address)
+{
+    std::wstring host = DottedAddress(address.sin_addr);
+    std::ranges::replace(host, L'.', L',');
+    const u_short port = ntohs(address.sin_port);
+    return FormatText(L"PORT %s,%d,%d", {host, HIBYTE(port), LOBYTE(port)});
+}
+
+bool OpenDataListener()
+{
+    static sockaddr_in announced{};
+
+    connection.listenSocket = CreateSocket(IPPROTO_TCP);
+    if (connection.listenSocket == INVALID_SOCKET) {
+        LogSocketError(L"socket create");
+        return false;
+    }
+    LogEndpoint(IDS_GOING_TO_LISTEN, connection.listenSocket, announced);
+    const std::optional<sockaddr_in> bound = ListenOnAnyPort(connection.listenSocket);
+    if (!bound)
+        return false;
+
+    // Of this machine's addresses, the server is sure to reach the one that the control connection uses.
+    announced = LocalAddress(connection.controlSocket).value_or(*bound);
+    announced.sin_port = bound->sin_port;
+    if (FtpCommand(PortCommand(announced)) == Reply::Complete)
+        LogEndpoint(IDS_LISTENING, connection.listenSocket, announced);
+    else
+        LogMessage(IDS_PORT_REFUSED, {connection.listenSocket});
+    return true;
+}
+
+// Behind a gateway the data comes from the destination, whose address only the gateway knows.
+bool IsServer(const sockaddr_in& peer)
+{
+    const std::optional<sockaddr_in> server = PeerAddress(connection.controlSocket);
+    return session.useGateway || (server && server->sin_addr.s_addr == peer.sin_addr.s_addr);
+}
+
+// Anyone can connect to the listener, to take the file or to supply another.
+bool AcceptServer(const Transfer& transfer)
+{
+    const Deadline deadline = ReplyDeadline();
+    sockaddr_in peer{};
+    while ((connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
+        if (IsServer(peer)) {
+            LogEndpoint(IDS_ACCEPTED, connection.dataSocket, peer);
+            return EnableOption(connection.dataSocket, SO_REUSEADDR);
+        }
+        LogMessage(IDS_STRANGER_REFUSED, {DottedAddress(peer.sin_addr)});
+        CloseSocket(connection.dataSocket, Closing::Abortive);
+    }
+    LogSocketError(transfer.acceptName);
+    return false;
+}
+
+bool OpenDataConnection(const Transfer& transfer)
+{
+    // A listing can be read in any type, but a file would be damaged by the wrong one.
+    if (!SelectType(transfer.type) && transfer.content == Content::File) {
+        LogMessage(IDS_TYPE_REFUSED);
+        return false;
+    }
+
+    const bool started = OpenDataListener() && FtpCommand(transfer.command) == Reply::Preliminary;
+    const bool accepted = started && AcceptServer(transfer);
+    CloseSocket(connection.listenSocket);
+    if (started && !accepted) {
+        CloseSocket(connection.dataSocket, Closing::Abortive);
+        connection.repliesOverdue = true;
+    }
+    return accepted;
+}
+
+void Announce(const Transfer& transfer, bool success)
+{
+    if (transfer.content == Content::File)
+        RingBell(success ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+}
+
+Reply RunTransfer(const Transfer& transfer)
+{
+    if (!OpenDataConnection(transfer)) {
+        Announce(transfer, false);
+        return Reply::None;
+    }
+
+    const bool whole = transfer.moveData();
+    if (WorkerStopped())
+        return Reply::None;
+    Announce(transfer, whole);
+    CloseSocket(connection.dataSocket, whole ? Closing::Graceful : Closing::Abortive);
+
+    const Reply reply = GetReply();
+    if (reply != Reply::Complete)
+        return reply;
+    if (whole && transfer.content == Content::File)
+        ++totals.fileCount;
+    return whole ? reply : Reply::None;
+}
+
+Reply Retrieve(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,
+               TransferType type, Content content)
+{
+    if (!MayStartTransfer())
+        return Reply::None;
+    return RunTransfer(
+        {command, type, content, L"accept RetrieveFile", [&] { return RecvFileData(local_name, fallback_name); }});
+}
+
+}  // namespace
+
+Reply RetrieveFile(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,
+                   TransferType type)
+{
+    return Retrieve(command, local_name, fallback_name, type, Content::File);
+}
+
+Reply DoDirList(const std::wstring& command)
+{
+    return Retrieve(command, program.listingFile, program.listingFile, TransferType::Ascii, Content::Listing);
+}
+
+Reply SendFile(const std::wstring& command, const std::wstring& local_name, TransferType type)
+{
+    if (!MayStartTransfer())
+        return Reply::None;
+
+    // STOR empties the remote file, so it must not be sent for a local one that cannot be read.
+    if (!OpenSendFile(local_name)) {
+        RingBell(MB_ICONEXCLAMATION);
+        return Reply::None;
+    }
+    const Reply reply = RunTransfer({command, type, Content::File, L"accept", SendFileData});
+    if (!WorkerStopped())
+        CloseTransferFiles();
+    return reply;
+}
+
+}  // namespace vorp

@@ -1,0 +1,22 @@
+// Transfers over a data connection, always in active mode: Vorp listens, and the server connects. Each gives the
+// result of the server's closing reply, but never Complete for a transfer that failed at our end.
+#pragma once
+
+#include "ftp/protocol/reply.h"
+#include "ftp/settings/win32/transfer_type.h"
+
+#include <string>
+
+namespace vorp {
+
+/// Runs a RETR. The fallback name is used when a file of the local name cannot be created.
+Reply RetrieveFile(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,
+                   TransferType type);
+
+/// Runs a LIST into `listingFile`.
+Reply DoDirList(const std::wstring& command);
+
+/// Runs a STOR.
+Reply SendFile(const std::wstring& command, const std::wstring& local_name, TransferType type);
+
+}  // namespace vorp

@@ -1,0 +1,147 @@
+#include "ftp/protocol/win32/file_data.h"
+
+#include "common/unique_file.h"
+#include "ftp/protocol/local_names.h"
+#include "ftp/protocol/win32/connection.h"
+#include "ftp/protocol/win32/sockets.h"
+#include "ftp/resources/string_ids.h"
+#include "ftp/ui/win32/log.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+namespace vorp {
+namespace {
+
+constexpr std::size_t send_block_size = 512;
+constexpr std::size_t receive_block_size = 4000;
+
+struct TransferFiles {
+    UniqueFile sendFile;
+    UniqueFile receiveFile;
+};
+
+TransferFiles files;
+
+UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned failure_message)
+{
+    const std::wstring path = PathFrom(transferDirectory, name);
+    UniqueFile file{_wfopen(path.c_str(), mode)};
+    if (const int error = errno; !file)
+        LogMessage(failure_message, {name, error});
+    return file;
+}
+
+UniqueFile CreateReceiveFile(const std::wstring& name, const std::wstring& fallback_name)
+{
+    UniqueFile file = OpenOrLog(name, L"wb", IDS_OPEN_FAILED);
+    if (file || fallback_name.empty())
+        return file;
+    LogMessage(IDS_TRYING_SHORT_NAME, {fallback_name});
+    return OpenOrLog(fallback_name, L"wb", IDS_OPEN_FAILED_AGAIN);
+}
+
+// Gives false at the first block that cannot be read or is not taken.
+bool ForEachBlock(std::FILE* file, const std::function<bool(std::string_view)>& take)
+{
+    std::array<char, send_block_size> block;
+    while (const std::size_t size = std::fread(block.data(), 1, block.size(), file)) {
+        if (!take({block.data(), size}))
+            return false;
+    }
+    return !std::ferror(file);
+}
+
+bool SendBlock(std::string_view block)
+{
+    if (!SendAll(connection.dataSocket, block))
+        return false;
+    bytesSent += block.size();
+    return true;
+}
+
+TransferOutcome ReceiveBlocks(std::FILE* file)
+{
+    std::array<char, receive_block_size> block;
+    while (const int size = Receive(connection.dataSocket, block, 0, std::nullopt)) {
+        if (size == SOCKET_ERROR) {
+            LogSocketError(L"recv");
+            return TransferOutcome::Failed;
+        }
+        if (std::fwrite(block.data(), size, 1, file) != 1)
+            return TransferOutcome::WriteFailed;
+        bytesReceived += size;
+    }
+    return TransferOutcome::Succeeded;
+}
+
+// Clears the counter.
+TransferAmount TakeAmount(std::atomic<std::int64_t>& counter, std::time_t start)
+{
+    const TransferAmount amount{counter.exchange(0), std::max<std::int64_t>(std::time(nullptr) - start, 1)};
+    totals.amount.bytes += amount.bytes;
+    totals.amount.seconds += amount.seconds;
+    return amount;
+}
+
+void LogReport(const TransferReport& report)
+{
+    LogMessage(report.message, report.inserts);
+}
+
+}  // namespace
+
+bool OpenSendFile(const std::wstring& name)
+{
+    files.sendFile = OpenOrLog(name, L"rb", IDS_OPEN_FAILED);
+    return files.sendFile != nullptr;
+}
+
+bool SendFileData()
+{
+    const CommandInProgress in_progress;
+    const std::time_t start = std::time(nullptr);
+    const bool whole = ForEachBlock(files.sendFile.get(), SendBlock);
+    LogReport(ReportSend(TakeAmount(bytesSent, start), whole ? TransferOutcome::Succeeded : TransferOutcome::Failed));
+    return whole;
+}
+
+bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name)
+{
+    if (IsCancelled())
+        return false;
+
+    const CommandInProgress in_progress;
+    const std::time_t start = std::time(nullptr);
+    files.receiveFile = CreateReceiveFile(name, fallback_name);
+    TransferOutcome outcome = files.receiveFile ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
+
+    if (files.receiveFile && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
+        outcome = TransferOutcome::WriteFailed;
+    LogReport(ReportReceive(TakeAmount(bytesReceived, start), outcome));
+    return outcome == TransferOutcome::Succeeded;
+}
+
+OpenFiles CloseTransferFiles()
+{
+    const OpenFiles were_open{files.receiveFile != nullptr, files.sendFile != nullptr};
+    files = {};
+    return were_open;
+}
+
+std::optional<std::string> ReadLocalFile(const std::wstring& name, std::size_t longest)
+{
+    const UniqueFile file{_wfopen(name.c_str(), L"rb")};
+    std::string content;
+    const auto append = [&](std::string_view block) {
+        content += block;
+        return content.size() <= longest;
+    };
+    const bool read = file && (ForEachBlock(file.get(), append) || content.size() > longest);
+    return read ? std::optional{std::move(content)} : std::nullopt;
+}
+
+}  // namespace vorp

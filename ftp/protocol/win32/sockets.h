@@ -1,0 +1,56 @@
+// Socket calls that wait as blocking ones do, but can be cancelled and time out (see cancellation.h). Underneath, every
+// socket is non-blocking. A cancelled call fails with WSAEINTR.
+#pragma once
+
+#include "ftp/protocol/win32/cancellation.h"
+
+#include <winsock.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorp {
+
+/// INVALID_SOCKET on failure.
+SOCKET CreateSocket(int protocol);
+
+bool ConnectSocket(SOCKET socket, const sockaddr_in& address);
+
+/// INVALID_SOCKET on failure.
+SOCKET AcceptConnection(SOCKET listener, sockaddr_in& peer, Deadline deadline);
+
+/// As recv.
+int Receive(SOCKET socket, std::span<char> buffer, int flags, Deadline deadline);
+
+bool HasInput(SOCKET socket);
+
+/// Whether input comes by then. Unlike a deadline, that time passes without cancelling the operation.
+bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end);
+
+/// Logs a failure.
+bool SendAll(SOCKET socket, std::string_view data);
+
+/// Turns a socket-level option on. Logs a failure.
+bool EnableOption(SOCKET socket, int option);
+
+/// Logs a failure.
+std::optional<sockaddr_in> LocalAddress(SOCKET socket);
+
+std::optional<sockaddr_in> PeerAddress(SOCKET socket);
+
+std::wstring DottedAddress(in_addr address);
+
+/// Logs the error of the socket call that has just failed, unless it was cancelled.
+void LogSocketError(std::wstring_view operation);
+
+enum class Closing {
+    Graceful,
+    Abortive,  ///< Resets the connection, so that the server cannot take half a file for the whole.
+};
+
+/// Closes the socket, if it is open, and makes it INVALID_SOCKET.
+void CloseSocket(SOCKET& socket, Closing closing = Closing::Graceful);
+
+}  // namespace vorp

@@ -1,0 +1,101 @@
+#include "ftp/workers/win32/remote_pane.h"
+
+#include "ftp/protocol/listing.h"
+#include "ftp/protocol/win32/cancellation.h"
+#include "ftp/protocol/win32/connection.h"
+#include "ftp/protocol/win32/control.h"
+#include "ftp/protocol/win32/data_connection.h"
+#include "ftp/protocol/win32/detection.h"
+#include "ftp/protocol/win32/file_data.h"
+#include "ftp/resources/control_ids.h"
+#include "ftp/resources/string_ids.h"
+#include "ftp/settings/win32/settings.h"
+#include "ftp/ui/short_paths.h"
+#include "ftp/ui/win32/controls.h"
+#include "ftp/ui/win32/lists.h"
+#include "ftp/ui/win32/log.h"
+#include "ftp/win32/code_page.h"
+#include "ftp/win32/program.h"
+
+namespace vorp {
+namespace {
+
+// Enough for a quarter of a million names. Without a limit, a server could use up the program's memory.
+constexpr std::size_t longest_listing = 16 * 1024 * 1024;
+
+std::wstring RemoteCaption()
+{
+    if (session.hostType == HostType::IbmMvs)
+        return remoteDirectory;
+    return (IsVms(session.hostType) ? ShortenVmsPath : ShortenRemotePath)(remoteDirectory, caption_length);
+}
+
+void DetectServer()
+{
+    // Set beforehand, so that a server which never answers HELP is not asked again with every listing.
+    connection.hostDetected = true;
+    const Capabilities capabilities = DetectHostType();
+    EnableControl(IDC_REMOTE_CREATE, capabilities.canMakeDir);
+    EnableControl(IDC_REMOTE_REMOVE, capabilities.canRemoveDir);
+    EnableControl(IDC_REMOTE_RENAME, capabilities.canRename);
+    EnableControl(IDC_REMOTE_DELETE, capabilities.canDelete);
+
+    const std::size_t index = HostTypeIndex(session.hostType);
+    LogMessage(IDS_HOST_TYPE, {index, HostTypeNames[index]});
+}
+
+// Empty when anything fails.
+Listing FetchListing(const std::wstring& mask)
+{
+    if (const Reply reply = DoDirList(mask.empty() ? L"LIST" : L"LIST " + mask); reply != Reply::Complete) {
+        LogMessage(IDS_LISTING_FAILED, {static_cast<int>(reply)});
+        return {};
+    }
+    const std::optional<std::string> text = ReadLocalFile(program.listingFile, longest_listing);
+    if (!text || text->size() > longest_listing) {
+        LogMessage(text ? IDS_LISTING_TOO_LONG : IDS_LISTING_UNREADABLE);
+        return {};
+    }
+
+    Listing listing = ParseListing(ToWide(*text), session.hostType);
+    if (listing.hostType != session.hostType)
+        LogMessage(IDS_NT_IN_UNIX_MODE);
+    session.hostType = listing.hostType;
+    return listing;
+}
+
+void ShowRemoteDirectory(const std::wstring& mask)
+{
+    ReadRemoteDirectory();
+    SetControlText(IDC_REMOTE_PATH, RemoteCaption());
+    if (!connection.hostDetected && !IsCancelled())
+        DetectServer();
+
+    Listing listing = FetchListing(mask);
+    listing.directories.emplace(listing.directories.begin(), parent_directory);
+    FillList(IDC_REMOTE_DIRS, listing.directories);
+    FillList(IDC_REMOTE_FILES, listing.files);
+}
+
+}  // namespace
+
+void ReadRemoteDirectory()
+{
+    const bool answered = DoPwd() == Reply::Complete;
+    remoteDirectory =
+        (answered ? QuotedDirectory(connection.replyText) : std::nullopt).value_or(LoadText(IDS_UNDECIPHERABLE));
+}
+
+void DoRemoteDirList()
+{
+    const std::wstring mask = GetRemoteMask();
+    FillList(IDC_REMOTE_DIRS, {});
+    FillList(IDC_REMOTE_FILES, {});
+    if (connection.connected)
+        ShowRemoteDirectory(mask);
+    else
+        SetControlText(IDC_REMOTE_PATH, L"");
+    MarkMaskApplied(IDC_REMOTE_MASK);
+}
+
+}  // namespace vorp

@@ -1,0 +1,131 @@
+#include "ftp/workers/win32/transfers.h"
+
+#include "ftp/protocol/win32/connection.h"
+#include "ftp/protocol/win32/data_connection.h"
+#include "ftp/protocol/win32/file_data.h"
+#include "ftp/resources/control_ids.h"
+#include "ftp/resources/string_ids.h"
+#include "ftp/settings/win32/settings.h"
+#include "ftp/text.h"
+#include "ftp/ui/win32/local_pane.h"
+#include "ftp/ui/win32/log.h"
+#include "ftp/ui/win32/prompts.h"
+#include "ftp/workers/win32/remote_pane.h"
+
+namespace vorp {
+namespace {
+
+// With the Prompt option the user may change the name, or empty it to skip the file.
+std::wstring ConfirmName(const std::wstring& proposal, unsigned title, unsigned question, const std::wstring& source)
+{
+    return CurrentOptions().prompt ? InputBox(proposal, title, question, {source}).value_or(proposal) : proposal;
+}
+
+FileOutcome OutcomeOf(Reply reply)
+{
+    return reply == Reply::Complete ? FileOutcome::Moved : FileOutcome::Failed;
+}
+
+FileOutcome SendAs(const Names& paths, std::size_t index, const std::wstring& proposal)
+{
+    const std::wstring remote_name = ConfirmName(proposal, IDS_TITLE_SEND, IDS_ASK_REMOTE_NAME_FOR, proposal);
+    if (remote_name.empty())
+        return FileOutcome::Skipped;
+    ShowProgress(IDS_SENDING, {paths[index], remote_name, index + 1, paths.size()});
+    return OutcomeOf(SendFile(L"STOR " + remote_name, paths[index], CurrentOptions().transferType));
+}
+
+bool ForEachFile(const Names& names, const std::function<FileOutcome(std::size_t)>& transfer)
+{
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (transfer(index) == FileOutcome::Failed)
+            return false;
+    }
+    return true;
+}
+
+std::wstring DroppedFileName(const std::wstring& path)
+{
+    std::wstring name{BehindLast(path, L"\\")};
+    CharLowerW(name.data());
+    return name;
+}
+
+bool ExistsLocally(const std::wstring& name)
+{
+    return GetFileAttributesW(PathFrom(transferDirectory, name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+void SendFilesThread()
+{
+    const Names names = SelectedOrAsked(IDC_LOCAL_FILES, IDS_TITLE_SEND, IDS_ASK_LOCAL_FILE);
+    if (names.empty())
+        return;
+    SendSelectedFiles(names);
+    DoRemoteDirList();
+}
+
+void RecvFilesThread()
+{
+    const Names names = SelectedOrAsked(IDC_REMOTE_FILES, IDS_TITLE_RECEIVE, IDS_ASK_REMOTE_FILE);
+    if (names.empty())
+        return;
+    ForEachFile(names, [&](std::size_t index) { return ReceiveFile(names, index); });
+    DoLocalDirList();
+}
+
+void DropSendThread(const Names& paths)
+{
+    if (!connection.connected)
+        return LogMessage(IDS_DROP_NOT_CONNECTED);
+    if (connection.commandsInProgress != 0)
+        return LogMessage(IDS_DROP_BUSY);
+
+    ForEachFile(paths, [&](std::size_t index) {
+        const std::wstring& path = paths[index];
+        return Contains(path, L"\\") ? SendAs(paths, index, DroppedFileName(path)) : FileOutcome::Skipped;
+    });
+    DoRemoteDirList();
+}
+
+bool SendSelectedFiles(const Names& names)
+{
+    return ForEachFile(names, [&](std::size_t index) { return SendAs(names, index, names[index]); });
+}
+
+FileOutcome ReceiveFile(const Names& names, std::size_t index)
+{
+    const std::wstring& remote_name = names[index];
+    const std::optional<LocalNames> local = ChooseLocalNames(remote_name);
+    if (!local)
+        return FileOutcome::Failed;
+    const std::wstring name = ConfirmName(local->longName.name, IDS_TITLE_RECEIVE, IDS_ASK_LOCAL_NAME_FOR, remote_name);
+    if (name.empty())
+        return FileOutcome::Skipped;
+
+    LogMessage(IDS_RECEIVING, {remote_name, name, index + 1, names.size()});
+    const Reply reply =
+        RetrieveFile(L"RETR " + remote_name, name, local->shortName.name, CurrentOptions().transferType);
+    if (reply == Reply::Complete)
+        AddToList(IDC_LOCAL_FILES, name);
+    return OutcomeOf(reply);
+}
+
+std::optional<LocalNames> ChooseLocalNames(const std::wstring& remote_name)
+{
+    const bool unique = CurrentOptions().receiveUnique;
+    const LocalNames names =
+        MakeLocalName(remote_name, [unique](const std::wstring& name) { return unique && ExistsLocally(name); });
+    if (unique) {
+        for (const LocalName& name : {names.shortName, names.longName})
+            LogMessage(IDS_UNIQUE_NAME, {name.base, name.extension, name.name});
+    }
+    if (!names.longName.name.empty())
+        return names;
+    LogMessage(IDS_NO_UNIQUE_NAME, {remote_name});
+    return std::nullopt;
+}
+
+}  // namespace vorp
