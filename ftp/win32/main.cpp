@@ -1,17 +1,19 @@
 // Vorp, the FTP client: start-up, the message loop and the end.
-#include "ftp/protocol/win32/connect.h"
 #include "ftp/resources/control_ids.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/settings/command_line.h"
 #include "ftp/settings/win32/settings.h"
 #include "ftp/ui/win32/colours.h"
 #include "ftp/ui/win32/commands.h"
+#include "ftp/ui/win32/local_host.h"
 #include "ftp/ui/win32/log.h"
 #include "ftp/ui/win32/main_window.h"
 #include "ftp/win32/code_page.h"
 #include "ftp/win32/program.h"
 #include "ftp/workers/win32/connecting.h"
 #include "ftp/workers/win32/worker.h"
+
+#include <winsock.h>
 
 #include <clocale>
 
@@ -27,20 +29,6 @@ int FailToStart(const std::wstring& text, const wchar_t* title, int exit_code)
 {
     MessageBoxW(nullptr, text.c_str(), title, MB_ICONEXCLAMATION);
     return exit_code;
-}
-
-void LogLocalHost(const WSADATA& winsock)
-{
-    if (const std::optional<std::wstring> name = LocalHostName()) {
-        LogMessage(IDS_LOCAL_HOST, {*name});
-        const Resolution resolution = ResolveHost(*name);
-        if (resolution.addresses.empty())
-            LogError(L"gethostbyname", resolution.error);
-        for (const in_addr address : resolution.addresses)
-            LogMessage(IDS_LOCAL_ADDRESS, {DottedAddress(address)});
-    }
-    LogMessage(IDS_WINSOCK, {ToWide(winsock.szDescription)});
-    LogMessage(IDS_BANNER);
 }
 
 int RunMessageLoop()
@@ -65,7 +53,7 @@ int Run(const CommandLine& command_line, int show_command, const WSADATA& winsoc
     ShowWindow(program.mainWindow, show_command);
 
     std::setlocale(LC_ALL, "");
-    RunOnWindowThread([&] { LogLocalHost(winsock); });
+    LogLocalHost(winsock.szDescription);
     if (CurrentOptions().autoStart)
         PostMessageW(program.mainWindow, WM_COMMAND, IDC_CONNECT, 0);
     if (command_line.fetch)

@@ -100,11 +100,14 @@ def with_sample_server(desktop, arguments):
 class Vorp:
     """A running Vorp whose local pane starts in `folder`. Index it with a control's number."""
 
-    def __init__(self, desktop, folder, *arguments):
+    def __init__(self, desktop, folder, *arguments, first_command=None):
+        """A first command is posted as soon as the window shows, before Vorp has logged all of its start-up."""
         self.desktop = desktop
         self.folder = folder
         self.program = desktop.start("Vorp.exe", *arguments, cwd=folder)
         self.window = desktop.window(class_name="Vorp")
+        if first_command:
+            self.window.command(first_command)
         statics = [child for child in self.window.children() if child.id == Main.STATUS]
         self.upper_line, self.lower_line, self.send_counter, self.receive_counter = statics
         wait_for(lambda: "FTP client" in self.log, "the end of Vorp's start-up")

@@ -88,13 +88,22 @@ std::optional<std::wstring> LocalHostName()
     return ToWide(name.data());
 }
 
-Resolution ResolveHost(const std::wstring& name)
+std::future<Resolution> ResolveApart(const std::wstring& name, std::function<void()> answered)
 {
     // The resolver cannot be interrupted, so it is asked on a thread that shares nothing and can be left behind.
-    std::packaged_task question{AskResolver};
-    std::future answer = question.get_future();
-    std::thread{std::move(question), ToBytes(name)}.detach();
+    std::promise<Resolution> promise;
+    std::future answer = promise.get_future();
+    const auto ask = [](std::promise<Resolution> question, const std::string& host, const std::function<void()>& told) {
+        question.set_value(AskResolver(host));
+        told();
+    };
+    std::thread{ask, std::move(promise), ToBytes(name), std::move(answered)}.detach();
+    return answer;
+}
 
+Resolution ResolveHost(const std::wstring& name)
+{
+    std::future answer = ResolveApart(name, [] {});
     if (WaitUntil([&](auto time) { return answer.wait_for(time) == std::future_status::ready; }, std::nullopt))
         return answer.get();
     return {{}, WSAEINTR};

@@ -3,6 +3,8 @@
 
 #include "ftp/protocol/win32/sockets.h"
 
+#include <functional>
+#include <future>
 #include <vector>
 
 namespace vorp {
@@ -16,6 +18,9 @@ std::optional<std::wstring> LocalHostName();
 
 /// Can be cancelled.
 Resolution ResolveHost(const std::wstring& name);
+
+/// Asks the resolver without waiting for it. `answered` is called, on another thread, once the answer is ready.
+std::future<Resolution> ResolveApart(const std::wstring& name, std::function<void()> answered);
 
 /// A connected socket, or INVALID_SOCKET with the reason in the log. A port that the session names overrides the
 /// service's.

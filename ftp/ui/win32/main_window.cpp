@@ -7,6 +7,7 @@
 #include "ftp/ui/win32/controls.h"
 #include "ftp/ui/win32/debug_window.h"
 #include "ftp/ui/win32/layout.h"
+#include "ftp/ui/win32/local_host.h"
 #include "ftp/ui/win32/local_pane.h"
 #include "ftp/ui/win32/log.h"
 #include "ftp/ui/win32/window_thread.h"
@@ -98,6 +99,9 @@ extern "C" LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LP
         return 0;
     case WM_WORKER_ENDED:
         OnWorkerEnded(wparam);
+        return 0;
+    case WM_LOCAL_HOST_RESOLVED:
+        FinishLocalHostLog();
         return 0;
     case WM_CTLCOLOREDIT:
         return WhiteBackground(wparam);

@@ -11,6 +11,7 @@ namespace vorp {
 // The main window's own messages and timers.
 constexpr UINT WM_RUN_TASK = WM_APP;
 constexpr UINT WM_WORKER_ENDED = WM_APP + 1;
+constexpr UINT WM_LOCAL_HOST_RESOLVED = WM_APP + 2;
 constexpr UINT_PTR progress_timer = 1;
 constexpr UINT_PTR abort_timer = 21;
 

@@ -14,7 +14,7 @@ def local(tmp_path):
 
 @pytest.fixture
 def start_vorp(bare_desktop, local):
-    return lambda *arguments: Vorp(bare_desktop, local, *arguments)
+    return lambda *arguments, **options: Vorp(bare_desktop, local, *arguments, **options)
 
 
 @pytest.fixture

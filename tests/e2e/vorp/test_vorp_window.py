@@ -1,9 +1,10 @@
 """The main window, its local pane and the debug window."""
+from support.ftp_servers import LOOPBACK, PASSWORD, USER
 from support.vorp import (
-    CONFIG_KEY, VERBOSE_FLAG, WM_VSCROLL, Local, Main, Options, Remote, read_tree, store_values, write_tree
+    CONFIG_KEY, VERBOSE_FLAG, WM_VSCROLL, Host, Local, Main, Options, Remote, fill, read_tree, store_values, write_tree
 )
 from support.waiting import wait_for, wait_until_equal
-from support.windows import DOUBLE_CLICKED, IDNO, IDYES
+from support.windows import DOUBLE_CLICKED, IDNO, IDOK, IDYES
 
 WM_SYSCOMMAND, SC_RESTORE = 0x0112, 0xF120
 SB_PAGEUP, SB_THUMBPOSITION = 2, 4
@@ -26,6 +27,16 @@ def test_starts_unconnected_with_every_control_in_sight(start_vorp, local):
     assert vorp.lower_line.text == "Not connected"
     vorp.window.drop_files(r"C:\any")
     vorp.wait_for_status("NOT CONNECTED!! Files(s) ignored.")
+
+
+def test_takes_commands_as_soon_as_the_window_shows(start_vorp, server):
+    vorp = start_vorp(first_command=Main.CONNECT)
+
+    dialog = vorp.dialog("Host Configuration")
+    fill(dialog, {Host.HOST: LOOPBACK, Host.PORT: server.port, Host.USER: USER, Host.PASSWORD: PASSWORD})
+    dialog.command(IDOK)
+    vorp.finish_connecting()
+    assert vorp[Main.DISCONNECT].enabled and "Currently busy" not in vorp.log
 
 
 def test_manages_local_files_and_directories(start_vorp, local):
