@@ -36,10 +36,10 @@ bool IsTime(std::wstring_view word)
     return Contains(word, L":") && ConsistsOf(word, L"0123456789:APMapm");
 }
 
-// One blank sets the name off; any more belong to it.
+// One blank sets the name off; any more belong to it, but for those that some servers pad their lines with.
 std::optional<std::wstring_view> NameBehind(std::wstring_view line, std::size_t end_of_columns)
 {
-    const std::wstring_view name = From(line, end_of_columns + 1);
+    const std::wstring_view name = TrimEnd(From(line, end_of_columns + 1), blanks_and_tabs);
     return name.empty() ? std::nullopt : std::optional{name};
 }
 
@@ -86,7 +86,7 @@ std::optional<std::wstring_view> NameInNtColumns(std::wstring_view line)
 
     const std::size_t end = EndOfWord(line, words[Size]);
     if (words[Size] == L"<DIR>")
-        return TrimStart(line.substr(end), L" ");
+        return TrimEnd(TrimStart(line.substr(end), L" "), blanks_and_tabs);
     return ConsistsOf(words[Size], L"0123456789,") ? NameBehind(line, end) : std::nullopt;
 }
 

@@ -103,24 +103,40 @@ TEST(Listing, FollowsTheRulesOfEachHostType)
     EXPECT_EQ(types_tested, HostTypeNames.size());
 }
 
-TEST(Listing, KeepsUnixNamesWholeWhereTheColumnsAreTheUsualOnes)
+// Blanks inside a name are kept, and those that pad the end of a line are not.
+TEST(Listing, KeepsNamesWholeWhereTheColumnsAreTheUsualOnes)
 {
-    const std::wstring long_name(5000, L'n');
-    const std::pair<std::wstring, std::wstring> cases[]{
-        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 read me", L"read me"},
-        {L"-rw-r--r--   1 1000 1000   120 Jan 02  1995 two  blanks", L"two  blanks"},
-        {L"-rw-r--r--   1 ann         120 Jan 02 1995  no group", L"no group"},
-        {L"-rw-r--r--   1 ann  staff  120 1995-01-02 10:00 iso date", L"iso date"},
-        {L"-rw-r--r--   1 ann  staff  120 Jan  2  1995  padded ", L" padded "},
-        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 7 May 4 1995 notes", L"7 May 4 1995 notes"},
-        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 a -> b", L"a -> b"},
-        {L"lrwxrwxrwx   1 ann  staff    9 Jan  2 10:00 my link -> the target", L"my link"},
-        {L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 " + long_name, long_name},
-        {L"-rw-r--r-- ann yesterday last word", L"word"},
-        {L"lrwxrwxrwx ann yesterday link  -> target", L"link"},
+    struct Case {
+        HostType type;
+        std::wstring line;
+        std::wstring name;
     };
-    for (const auto& [line, name] : cases)
-        EXPECT_EQ(ParseListing(line + L"\r\n", HostType::Unix).files, Names{name});
+    const std::wstring long_name(5000, L'n');
+    const Case cases[]{
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 read me", L"read me"},
+        {HostType::Unix, L"-rw-r--r--   1 1000 1000   120 Jan 02  1995 two  blanks", L"two  blanks"},
+        {HostType::Unix, L"-rw-r--r--   1 ann         120 Jan 02 1995  no group", L"no group"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 1995-01-02 10:00 iso date", L"iso date"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2  1995  padded ", L" padded"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 file   ", L"file"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 read  me \t \t", L"read  me"},
+        {HostType::Unix, L"drwxr-xr-x   2 ann  staff  512 Jan  2 10:00 my docs\t", L"my docs"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00    ", L"10:00"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 7 May 4 1995 notes", L"7 May 4 1995 notes"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 a -> b", L"a -> b"},
+        {HostType::Unix, L"lrwxrwxrwx   1 ann  staff    9 Jan  2 10:00 my link -> the target  ", L"my link"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 " + long_name, long_name},
+        {HostType::Unix, L"-rw-r--r-- ann yesterday last word", L"word"},
+        {HostType::Unix, L"lrwxrwxrwx ann yesterday link  -> target", L"link"},
+        {HostType::WindowsNt, L"01-02-95  10:00AM       1200 read  me.txt  \t", L"read  me.txt"},
+        {HostType::WindowsNt, L"01-02-95  10:00AM       <DIR>          my docs   ", L"my docs"},
+        {HostType::WindowsNt, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 file \t", L"file"},
+    };
+    for (const auto& [type, line, name] : cases) {
+        SCOPED_TRACE(line);
+        const Listing listing = ParseListing(line + L"\r\n", type);
+        EXPECT_EQ(listing.files.empty() ? listing.directories : listing.files, Names{name});
+    }
 }
 
 TEST(Listing, NtServerInUnixModeIsReadAsUnixFromThereOn)
