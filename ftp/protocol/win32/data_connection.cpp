@@ -24,7 +24,7 @@ struct Transfer {
     TransferType type;
     Content content;
     const wchar_t* acceptName;       // How the log names a failed accept.
-    std::function<bool()> moveData;  // Tells whether the whole file moved.
+    std::function<DataMoved()> moveData;
 };
 
 bool MayStartTransfer()
@@ -152,6 +152,13 @@ void Announce(const Transfer& transfer, bool success)
         RingBell(success ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }
 
+// A listing is no part of what a tree transfer moves.
+void AddToTotals(TransferAmount amount)
+{
+    totals.amount.bytes += amount.bytes;
+    totals.amount.seconds += amount.seconds;
+}
+
 Reply RunTransfer(const Transfer& transfer)
 {
     if (!OpenDataConnection(transfer)) {
@@ -159,18 +166,20 @@ Reply RunTransfer(const Transfer& transfer)
         return Reply::None;
     }
 
-    const bool whole = transfer.moveData();
+    const DataMoved moved = transfer.moveData();
+    if (transfer.content == Content::File)
+        AddToTotals(moved.amount);
     if (WorkerStopped())
         return Reply::None;
-    Announce(transfer, whole);
-    CloseSocket(connection.dataSocket, whole ? Closing::Graceful : Closing::Abortive);
+    Announce(transfer, moved.whole);
+    CloseSocket(connection.dataSocket, moved.whole ? Closing::Graceful : Closing::Abortive);
 
     const Reply reply = GetReply();
     if (reply != Reply::Complete)
         return reply;
-    if (whole && transfer.content == Content::File)
+    if (moved.whole && transfer.content == Content::File)
         ++totals.fileCount;
-    return whole ? reply : Reply::None;
+    return moved.whole ? reply : Reply::None;
 }
 
 Reply Retrieve(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,

@@ -81,10 +81,7 @@ TransferOutcome ReceiveBlocks(std::FILE* file)
 // Clears the counter.
 TransferAmount TakeAmount(std::atomic<std::int64_t>& counter, std::time_t start)
 {
-    const TransferAmount amount{counter.exchange(0), std::max<std::int64_t>(std::time(nullptr) - start, 1)};
-    totals.amount.bytes += amount.bytes;
-    totals.amount.seconds += amount.seconds;
-    return amount;
+    return {counter.exchange(0), std::max<std::int64_t>(std::time(nullptr) - start, 1)};
 }
 
 void LogReport(const TransferReport& report)
@@ -100,19 +97,19 @@ bool OpenSendFile(const std::wstring& name)
     return files.sendFile != nullptr;
 }
 
-bool SendFileData()
+DataMoved SendFileData()
 {
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
-    const bool whole = ForEachBlock(files.sendFile.get(), SendBlock);
-    LogReport(ReportSend(TakeAmount(bytesSent, start), whole ? TransferOutcome::Succeeded : TransferOutcome::Failed));
-    return whole;
+    const DataMoved moved{ForEachBlock(files.sendFile.get(), SendBlock), TakeAmount(bytesSent, start)};
+    LogReport(ReportSend(moved.amount, moved.whole ? TransferOutcome::Succeeded : TransferOutcome::Failed));
+    return moved;
 }
 
-bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name)
+DataMoved RecvFileData(const std::wstring& name, const std::wstring& fallback_name)
 {
     if (IsCancelled())
-        return false;
+        return {};
 
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
@@ -121,8 +118,9 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name)
 
     if (files.receiveFile && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
         outcome = TransferOutcome::WriteFailed;
-    LogReport(ReportReceive(TakeAmount(bytesReceived, start), outcome));
-    return outcome == TransferOutcome::Succeeded;
+    const DataMoved moved{outcome == TransferOutcome::Succeeded, TakeAmount(bytesReceived, start)};
+    LogReport(ReportReceive(moved.amount, outcome));
+    return moved;
 }
 
 OpenFiles CloseTransferFiles()

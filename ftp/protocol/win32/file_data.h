@@ -10,11 +10,12 @@
 
 namespace vorp {
 
-/// The transfer of a directory tree resets these, and reports them at its end.
+/// The transfer of a directory tree resets these, and reports them at its end. They count files, and not the listings
+/// that show where the tree has got to.
 struct TransferTotals {
-    TransferAmount amount;  ///< Listings included.
-    int fileCount = 0;      ///< Files that arrived whole.
-    int dirCount = 0;       ///< Directories created.
+    TransferAmount amount;
+    int fileCount = 0;  ///< Files that arrived whole.
+    int dirCount = 0;   ///< Directories created.
 };
 
 inline TransferTotals totals;
@@ -31,9 +32,13 @@ inline std::wstring transferDirectory;
 /// Logs a failure.
 bool OpenSendFile(const std::wstring& name);
 
-/// These two tell whether the whole file moved.
-bool SendFileData();
-bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name);
+struct DataMoved {
+    bool whole = false;  ///< The whole file moved.
+    TransferAmount amount;
+};
+
+DataMoved SendFileData();
+DataMoved RecvFileData(const std::wstring& name, const std::wstring& fallback_name);
 
 struct OpenFiles {
     bool receiveFileOpen = false;

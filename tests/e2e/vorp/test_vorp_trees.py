@@ -67,7 +67,7 @@ def test_local_link_loops_end_too(start_vorp, server, local):
     wait_for(lambda: len(server.received("MKD")) >= 32, "the depth limit")
     vorp.wait_until_idle()
 
-    assert server.received("MKD") == ["MKD top"] + ["MKD a"] * 31 and vorp.lower_line.text.endswith("transfer failed")
+    assert server.received("MKD") == ["MKD top"] + ["MKD a"] * 31 and "transmitted" not in vorp.log
 
 
 def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
@@ -79,3 +79,14 @@ def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
     vorp.transfer(Remote.DIRS, "many")
 
     assert {"/" + name: content for name, content in read_tree(local).items()} == server.files
+
+
+def test_a_tree_that_sends_no_file_reports_no_bytes(start_vorp, server, local):
+    (local / "tree" / "sub").mkdir(parents=True)
+    vorp = start_vorp().connect(server.port)
+    server.refused = {"/tree/sub"}
+
+    vorp.transfer(Local.DIRS, "tree")
+
+    assert server.received("MKD") == ["MKD tree", "MKD sub"] and "Aborting since remote cwd failed..." in vorp.log
+    assert "bytes transmitted" not in vorp.log and "file(s) transmitted" not in vorp.log
