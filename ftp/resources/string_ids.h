@@ -108,6 +108,7 @@
 #define IDS_DROP_BUSY 113
 #define IDS_UNIQUE_NAME 127
 #define IDS_NO_UNIQUE_NAME 165
+#define IDS_RENAMED_IN_SERIES 170
 
 // Transfers of whole directories
 #define IDS_MKDIR_WARNING 102

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <set>
 
 namespace vorp {
 namespace {
@@ -26,6 +27,23 @@ struct TransferFiles {
 
 TransferFiles files;
 
+// Full paths in capitals, as Windows ignores the letter case of a file name.
+std::set<std::wstring> filesWritten;
+
+std::wstring WrittenPath(const std::wstring& name)
+{
+    std::wstring path = PathFrom(transferDirectory, name);
+    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+    return path;
+}
+
+UniqueFile NoteWritten(UniqueFile file, const std::wstring& name)
+{
+    if (file)
+        filesWritten.insert(WrittenPath(name));
+    return file;
+}
+
 UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned failure_message)
 {
     const std::wstring path = PathFrom(transferDirectory, name);
@@ -37,11 +55,11 @@ UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned fai
 
 UniqueFile CreateReceiveFile(const std::wstring& name, const std::wstring& fallback_name)
 {
-    UniqueFile file = OpenOrLog(name, L"wb", IDS_OPEN_FAILED);
+    UniqueFile file = NoteWritten(OpenOrLog(name, L"wb", IDS_OPEN_FAILED), name);
     if (file || fallback_name.empty())
         return file;
     LogMessage(IDS_TRYING_SHORT_NAME, {fallback_name});
-    return OpenOrLog(fallback_name, L"wb", IDS_OPEN_FAILED_AGAIN);
+    return NoteWritten(OpenOrLog(fallback_name, L"wb", IDS_OPEN_FAILED_AGAIN), fallback_name);
 }
 
 // Gives false at the first block that cannot be read or is not taken.
@@ -121,6 +139,16 @@ DataMoved RecvFileData(const std::wstring& name, const std::wstring& fallback_na
     const DataMoved moved{outcome == TransferOutcome::Succeeded, TakeAmount(bytesReceived, start)};
     LogReport(ReportReceive(moved.amount, outcome));
     return moved;
+}
+
+void ForgetFilesWritten()
+{
+    filesWritten.clear();
+}
+
+bool WrittenByThisOperation(const std::wstring& name)
+{
+    return filesWritten.contains(WrittenPath(name));
 }
 
 OpenFiles CloseTransferFiles()

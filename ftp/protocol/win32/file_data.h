@@ -45,6 +45,12 @@ struct OpenFiles {
     bool sendFileOpen = false;
 };
 
+/// Forgets the files that the operation before has received. Each operation begins with this.
+void ForgetFilesWritten();
+
+/// Whether the running operation has itself made the file of this name in `transferDirectory`.
+bool WrittenByThisOperation(const std::wstring& name);
+
 /// Closes the local files that a transfer has left open, and tells which those were.
 OpenFiles CloseTransferFiles();
 

@@ -116,16 +116,21 @@ FileOutcome ReceiveFile(const Names& names, std::size_t index)
 std::optional<LocalNames> ChooseLocalNames(const std::wstring& remote_name)
 {
     const bool unique = CurrentOptions().receiveUnique;
-    const LocalNames names =
-        MakeLocalName(remote_name, [unique](const std::wstring& name) { return unique && ExistsLocally(name); });
+    const NameTest there_before = [unique](const std::wstring& name) { return unique && ExistsLocally(name); };
+    // Local names are shorter, so that two files of one series can come to the same one.
+    const LocalNames names = MakeLocalName(
+        remote_name, [&](const std::wstring& name) { return there_before(name) || WrittenByThisOperation(name); });
     if (unique) {
         for (const LocalName& name : {names.shortName, names.longName})
             LogMessage(IDS_UNIQUE_NAME, {name.base, name.extension, name.name});
     }
-    if (!names.longName.name.empty())
-        return names;
-    LogMessage(IDS_NO_UNIQUE_NAME, {remote_name});
-    return std::nullopt;
+    if (names.longName.name.empty()) {
+        LogMessage(IDS_NO_UNIQUE_NAME, {remote_name});
+        return std::nullopt;
+    }
+    if (const LocalName usual = MakeLocalName(remote_name, there_before).longName; usual.name != names.longName.name)
+        LogMessage(IDS_RENAMED_IN_SERIES, {remote_name, names.longName.name, usual.name});
+    return names;
 }
 
 }  // namespace vorp

@@ -81,6 +81,7 @@ void StartWorker(std::function<void()> operation)
 {
     SetCancelled(Thread::Worker, false);
     transferDirectory = CurrentLocalDirectory();
+    ForgetFilesWritten();
     ++worker.number;
     worker.operation = std::move(operation);
     worker.workerThread.reset(

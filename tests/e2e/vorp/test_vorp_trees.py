@@ -1,6 +1,6 @@
 """Whole directories, where some of them cannot be entered or never end."""
 from support.scripted_ftp import SILENCE, Session, listing_line
-from support.vorp import Local, Main, Remote, read_tree, write_tree
+from support.vorp import Local, Main, Options, Remote, read_tree, write_tree
 from support.waiting import wait_for
 from support.windows import LIST_MESSAGES
 
@@ -34,6 +34,23 @@ def test_a_directory_that_cannot_be_entered_is_sent_no_files(start_vorp, server,
 
     assert server.files == {"/two/b": b"arrives"} and server.session.directory == "/"
     assert "1 file(s) transmitted" in vorp.upper_line.text and vorp.lower_line.text.endswith("transfer failed")
+
+
+def test_a_series_overwrites_none_of_its_own_files(start_vorp, server, local):
+    contents = {"report jan.txt": b"jan", "report feb.txt": b"feb", "data.tar.gz": b"gz", "data.tar.bz2": b"bz2"}
+    server.listings = {"/": directories("tree")}
+    server.files = {"/tree/" + name: content for name, content in contents.items()}
+    write_tree(local, {"tree/report.txt": b"there before"})
+    vorp = start_vorp().connect(server.port)
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+
+    vorp.transfer(Remote.DIRS, "tree")
+
+    assert read_tree(local) == {
+        "tree/data.tar": b"bz2", "tree/data000.tar": b"gz", "tree/report.txt": b"feb", "tree/report000.txt": b"jan"
+    }
+    assert "4 file(s) transmitted" in vorp.log
+    assert "report jan.txt is received as report000.txt, as this transfer wrote report.txt" in vorp.log
 
 
 def test_link_loops_end_at_the_depth_limit(start_vorp, server, local):
