@@ -70,6 +70,7 @@ class ScriptedServer(contextlib.ExitStack):
                 self.commands.append(line.decode(ENCODING).removesuffix("\r\n"))
                 verb, _, argument = self.commands[-1].partition(" ")
                 self._answer(session, verb, argument)
+        client.close()  # Only now that the lines are read does this close the socket, and reset it after break_off.
 
     def _answer(self, session, verb, argument):
         usual = getattr(Session, verb.lower(), USUAL_REPLIES.get(verb, "500 Unknown command"))
@@ -95,6 +96,11 @@ class Session:
 
     def hang_up(self, _argument=None):
         self.client.shutdown(socket.SHUT_RDWR)
+
+    def break_off(self):
+        """Resets the control connection, as a server that fails would. It is closed when the reading stops."""
+        self.client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self.client.shutdown(socket.SHUT_RD)
 
     def connect_data(self, source=LOOPBACK):
         return socket.create_connection(self.data_address, DEADLINE, (source, 0))

@@ -29,6 +29,9 @@ struct ConnectionState {
     /// An exchange was given up since the login, so replies may yet arrive that answer no current command.
     bool repliesOverdue = false;
 
+    /// The server has ended the control connection, which is closed at this end too; the window is yet to show it.
+    bool controlLost = false;
+
     /// The last command has not had its final reply, and the server has until then to give it.
     Deadline replyDue;
 

@@ -76,14 +76,24 @@ LineEnd ReadLine()
     return too_long ? LineEnd::TooLong : LineEnd::Read;
 }
 
+// Nothing more can be sent on a connection that the server has closed or reset, or that it says it closes. Without
+// this, the next command would fail as if the server had refused it.
+void LoseControlConnection()
+{
+    LogMessage(IDS_SERVER_CLOSED);
+    CloseSocket(connection.controlSocket, Closing::Abortive);
+    connection.connected = false;
+    connection.controlLost = true;
+}
+
 Reply EndReplyEarly(LineEnd end)
 {
     if (end == LineEnd::Cancelled)
         connection.lastReplyCode = reply_code::service_unavailable;
     else
         connection.replyDue.reset();
-    if (end == LineEnd::ConnectionClosed)
-        LogMessage(IDS_SERVER_CLOSED);
+    if (end == LineEnd::ConnectionClosed || end == LineEnd::Error)
+        LoseControlConnection();
     return end == LineEnd::Error ? Reply::Unreadable : ReplyResult(connection.lastReplyCode);
 }
 
@@ -147,7 +157,11 @@ bool SendLine(std::wstring_view text)
         return false;
     }
     const CommandInProgress in_progress;
-    return SendAll(connection.controlSocket, bytes + "\r\n");
+    if (SendAll(connection.controlSocket, bytes + "\r\n"))
+        return true;
+    if (!IsCancelled())
+        LoseControlConnection();
+    return false;
 }
 
 Reply ReadReply(const ReplyLineHandler& on_line)
@@ -172,6 +186,8 @@ Reply ReadReply(const ReplyLineHandler& on_line)
         on_line(connection.replyText, more);
     }
     connection.replyDue = ReplyClass(reply.code) == Reply::Preliminary ? ReplyDeadline() : std::nullopt;
+    if (reply.code == reply_code::service_unavailable)
+        LoseControlConnection();
     return ReplyResult(reply.code);
 }
 

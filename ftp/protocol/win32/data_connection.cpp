@@ -131,7 +131,10 @@ bool AcceptServer(const Transfer& transfer)
 bool OpenDataConnection(const Transfer& transfer)
 {
     // A listing can be read in any type, but a file would be damaged by the wrong one.
-    if (!SelectType(transfer.type) && transfer.content == Content::File) {
+    const bool typed = SelectType(transfer.type);
+    if (connection.controlSocket == INVALID_SOCKET)
+        return false;  // The server has closed the connection, which the log tells.
+    if (!typed && transfer.content == Content::File) {
         LogMessage(IDS_TYPE_REFUSED);
         return false;
     }

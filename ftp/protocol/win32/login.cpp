@@ -90,6 +90,7 @@ bool LoginHost(const std::wstring& host)
     }
     connection.hostDetected = false;
     connection.repliesOverdue = false;
+    connection.controlLost = false;
     connection.lastTypeSent = TransferType::Ascii;  // What a server assumes after a login.
 
     const auto greeted = [&] {

@@ -64,6 +64,7 @@ OpenFiles EndTransfer()
 
 void ForgetConnection()
 {
+    connection.controlLost = false;
     CloseSocket(connection.controlSocket);
     SetConnected(false);
     SetMainTitle(program_name);
@@ -109,6 +110,8 @@ void AbortOperation()
     }
     if (interrupted.receiveFileOpen)
         DoLocalDirList();
+    if (connection.controlLost)
+        ForgetConnection();
     EnableControl(IDC_ABORT, false);
 }
 
@@ -137,6 +140,8 @@ void OnWorkerEnded(WPARAM number)
     CollectWorker();
     if (IsCancelled(Thread::Worker))
         RunOnWindowThread(CleanUpAfterTimeout);
+    else if (connection.controlLost)
+        ForgetConnection();
     EnableControl(IDC_ABORT, false);
 }
 

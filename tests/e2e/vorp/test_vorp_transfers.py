@@ -1,6 +1,8 @@
 """Transfers that go wrong, and servers that must not be trusted."""
 import threading
 
+import pytest
+
 from support.ftp_servers import LOOPBACK, PASSWORD
 from support.scripted_ftp import SILENCE, listing_line, reset
 from support.vorp import CONFIG_KEY, PROMPT_FLAG, Local, Main, Options, Remote, read_tree, store_values, write_tree
@@ -105,6 +107,26 @@ def test_a_connection_lost_during_a_transfer_can_be_made_again(start_vorp, serve
     vorp.do(Main.DISCONNECT)
     vorp.connect(server.port).transfer(Remote.FILES, "a")
     assert read_tree(local) == {"a": b"wh", "a.000": b"whole"}
+
+
+@pytest.mark.parametrize("ending", ["close", "reset", "421"])
+def test_a_connection_that_the_server_ended_while_idle_is_reported_so(start_vorp, server, local, ending):
+    server.files = {"/a": b"content"}
+    vorp = start_vorp().connect(server.port)
+    if ending == "close":
+        server.session.hang_up()
+    elif ending == "reset":
+        server.session.break_off()
+    else:
+        server.session.reply("421 Idle too long")
+        server.session.hang_up()
+
+    vorp.transfer(Remote.FILES, "a")
+
+    assert vorp.lower_line.text == "Connection closed by the server" and "transfer mode" not in vorp.log
+    assert vorp[Main.CONNECT].enabled and vorp.window.title == "Vorp" and vorp[Remote.FILES].items == []
+    vorp.connect(server.port).transfer(Remote.FILES, "a")
+    assert read_tree(local) == {"a": b"content"}
 
 
 def test_takes_data_only_from_the_server(start_vorp, server, local):
