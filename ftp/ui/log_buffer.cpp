@@ -61,7 +61,19 @@ void ScrollLog(LogBuffer& log, LogScroll request, int thumb)
 
 void AddStatusLine(StatusHistory& history, std::wstring_view text)
 {
-    ShowStatusLine(history, Append(history.lines, text.substr(0, longest_status_line), most_status_lines) - 1);
+    const bool full = history.lines.size() == most_status_lines;
+    const int newest = Append(history.lines, text.substr(0, longest_status_line), most_status_lines) - 1;
+    if (!history.held)
+        ShowStatusLine(history, newest);
+    else if (full && history.shown > 0)
+        --history.shown;  // It stays with its line as the oldest goes.
+}
+
+void ReleaseStatusLines(StatusHistory& history, bool show_newest)
+{
+    history.held = false;
+    if (show_newest && !history.lines.empty())
+        ShowStatusLine(history, static_cast<int>(history.lines.size()) - 1);
 }
 
 void ScrollStatusLines(StatusHistory& history, int delta)

@@ -25,9 +25,13 @@ struct StatusHistory {
     int shown = 0;                   ///< The line in `lower`.
     std::wstring upper;
     std::wstring lower;
+    bool held = false;  ///< New lines go into the history unseen, and the status lines keep what they show.
 };
 
 void AddStatusLine(StatusHistory& history, std::wstring_view text);
 void ScrollStatusLines(StatusHistory& history, int delta);
+
+/// Ends a hold. With `show_newest`, the status lines show what they would have shown without it.
+void ReleaseStatusLines(StatusHistory& history, bool show_newest);
 
 }  // namespace vorp

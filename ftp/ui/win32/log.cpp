@@ -86,6 +86,23 @@ void LogError(std::wstring_view operation, DWORD code)
     LogMessage(IDS_OPERATION_ERROR, {operation, ErrorText(code)});
 }
 
+void HoldStatusLines()
+{
+    const std::lock_guard lock{theLog.lock};
+    theLog.status.held = true;
+}
+
+void ReleaseStatusLines(bool show_newest)
+{
+    {
+        const std::lock_guard lock{theLog.lock};
+        ReleaseStatusLines(theLog.status, show_newest);
+        theLog.changed = true;
+    }
+    if (CurrentThread() == Thread::Window)
+        ShowLog();
+}
+
 void ShowProgress(unsigned id, const Inserts& inserts)
 {
     const std::wstring text = FormatText(LoadText(id), inserts);

@@ -85,7 +85,7 @@ void ViewThread()
 
 void RefreshThread()
 {
-    DoRemoteDirList();
+    DoRemoteDirList(Refresh::AsOperation);
 }
 
 }  // namespace vorp

@@ -44,17 +44,16 @@ void DetectServer()
     LogMessage(IDS_HOST_TYPE, {index, HostTypeNames[index]});
 }
 
-// Empty when anything fails.
-Listing FetchListing(const std::wstring& mask)
+std::optional<Listing> FetchListing(const std::wstring& mask)
 {
     if (const Reply reply = DoDirList(mask.empty() ? L"LIST" : L"LIST " + mask); reply != Reply::Complete) {
         LogMessage(IDS_LISTING_FAILED, {static_cast<int>(reply)});
-        return {};
+        return std::nullopt;
     }
     const std::optional<std::string> text = ReadLocalFile(program.listingFile, longest_listing);
     if (!text || text->size() > longest_listing) {
         LogMessage(text ? IDS_LISTING_TOO_LONG : IDS_LISTING_UNREADABLE);
-        return {};
+        return std::nullopt;
     }
 
     Listing listing = ParseListing(ToWide(*text), session.hostType);
@@ -64,17 +63,20 @@ Listing FetchListing(const std::wstring& mask)
     return listing;
 }
 
-void ShowRemoteDirectory(const std::wstring& mask)
+// Tells whether the listing came.
+bool ShowRemoteDirectory(const std::wstring& mask)
 {
     ReadRemoteDirectory();
     SetControlText(IDC_REMOTE_PATH, RemoteCaption());
     if (!connection.hostDetected && !IsCancelled())
         DetectServer();
 
-    Listing listing = FetchListing(mask);
+    const std::optional<Listing> fetched = FetchListing(mask);
+    Listing listing = fetched.value_or(Listing{});
     listing.directories.emplace(listing.directories.begin(), parent_directory);
     FillList(IDC_REMOTE_DIRS, listing.directories);
     FillList(IDC_REMOTE_FILES, listing.files);
+    return fetched.has_value();
 }
 
 }  // namespace
@@ -86,15 +88,21 @@ void ReadRemoteDirectory()
         (answered ? QuotedDirectory(connection.replyText) : std::nullopt).value_or(LoadText(IDS_UNDECIPHERABLE));
 }
 
-void DoRemoteDirList()
+void DoRemoteDirList(Refresh refresh)
 {
     const std::wstring mask = GetRemoteMask();
     FillList(IDC_REMOTE_DIRS, {});
     FillList(IDC_REMOTE_FILES, {});
-    if (connection.connected)
-        ShowRemoteDirectory(mask);
-    else
+    if (!connection.connected) {
         SetControlText(IDC_REMOTE_PATH, L"");
+    }
+    else if (refresh == Refresh::AsOperation) {
+        ShowRemoteDirectory(mask);
+    }
+    else {
+        HoldStatusLines();
+        ReleaseStatusLines(!ShowRemoteDirectory(mask));  // The user must see why the pane is empty.
+    }
     MarkMaskApplied(IDC_REMOTE_MASK);
 }
 

@@ -10,7 +10,12 @@ inline std::wstring remoteDirectory;
 
 void ReadRemoteDirectory();
 
+enum class Refresh {
+    AfterOperation,  ///< The status lines go on showing how the operation before went, unless the listing fails.
+    AsOperation,     ///< The status lines show the listing.
+};
+
 /// Empties the pane when there is no connection. The first listing after a login detects the host type.
-void DoRemoteDirList();
+void DoRemoteDirList(Refresh refresh = Refresh::AfterOperation);
 
 }  // namespace vorp

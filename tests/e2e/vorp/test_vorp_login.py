@@ -105,7 +105,7 @@ def test_detection_ends_with_the_connection(start_vorp, server):
     assert "Connection closed by the server" in vorp.log
 
     vorp.do(Main.DISCONNECT)
-    assert vorp.connect(server.port).lower_line.text == "226 Done"
+    assert vorp.connect(server.port).lower_line.text == "230 Logged in" and vorp.log.endswith("226 Done")
 
 
 @pytest.mark.parametrize("host_type, removal", [("Sun Solaris - UNIX", ["RMD d", "XRMD d"]), ("IBM-MVS", ["DELE d"])])

@@ -4,7 +4,7 @@ import contextlib
 import pytest
 
 from support.scripted_ftp import GREETING, SILENCE, listing_line
-from support.vorp import Host, Local, Main, Remote, read_tree, write_tree
+from support.vorp import SB_LINEDOWN, WM_VSCROLL, Host, Local, Main, Remote, read_tree, write_tree
 from support.waiting import wait_for, wait_until_equal
 
 TIMED_OUT = "Timer has expired\nTimer cancelled a blocking call"
@@ -64,6 +64,35 @@ def test_abort_ends_the_sending_of_a_tree(start_vorp, server, local):
 
     assert [command.split()[0] for command in server.commands] == ["PWD", "TYPE", "PORT", "LIST"]
     assert vorp[Local.FILES].visible and vorp[Local.GOTO].enabled and "file(s) transmitted" not in vorp.log
+
+
+def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_it(start_vorp, server, local):
+    def status():
+        return vorp.upper_line.text, vorp.lower_line.text
+
+    write_tree(local, {"small": b"12345", "large": bytes(30_000_000)})
+    held = []
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Local.FILES, "small")
+    assert server.commands[-1] == "LIST" and status() == ("Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded",
+                                                          "226 Stored")
+
+    server.script("STOR", lambda session, _: held.append(session.open_data()))
+    vorp[Local.FILES].select("large")
+    vorp.begin(Main.SEND)
+    wait_for(lambda: vorp.send_counter.text, "the send to begin")
+    vorp.window.command(Main.ABORT)
+    vorp.wait_for_status("Waiting for Abort Response")
+    with pytest.raises(ConnectionResetError), held[0] as data:
+        while data.recv(1 << 20):
+            pass
+    server.session.reply("426 Aborted")
+    vorp.wait_until_idle()
+
+    assert server.commands[-1] == "LIST" and status() == ("Got abort response = 426 ", "Remote Operation Aborted")
+    vorp.window.send(WM_VSCROLL, SB_LINEDOWN)
+    assert status() == ("Remote Operation Aborted", "PWD")
 
 
 @pytest.mark.parametrize("ending", ["disconnect", "exit", "close"])
