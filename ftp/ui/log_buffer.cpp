@@ -59,20 +59,19 @@ void ScrollLog(LogBuffer& log, LogScroll request, int thumb)
     log.top = std::clamp(log.top, 0, count);
 }
 
-void AddStatusLine(StatusHistory& history, std::wstring_view text)
+void AddStatusLine(StatusHistory& history, std::wstring_view text, bool unseen)
 {
     const bool full = history.lines.size() == most_status_lines;
-    const int newest = Append(history.lines, text.substr(0, longest_status_line), most_status_lines) - 1;
-    if (!history.held)
-        ShowStatusLine(history, newest);
+    Append(history.lines, text.substr(0, longest_status_line), most_status_lines);
+    if (!unseen)
+        ShowNewestStatusLine(history);
     else if (full && history.shown > 0)
         --history.shown;  // It stays with its line as the oldest goes.
 }
 
-void ReleaseStatusLines(StatusHistory& history, bool show_newest)
+void ShowNewestStatusLine(StatusHistory& history)
 {
-    history.held = false;
-    if (show_newest && !history.lines.empty())
+    if (!history.lines.empty())
         ShowStatusLine(history, static_cast<int>(history.lines.size()) - 1);
 }
 

@@ -25,13 +25,11 @@ struct StatusHistory {
     int shown = 0;                   ///< The line in `lower`.
     std::wstring upper;
     std::wstring lower;
-    bool held = false;  ///< New lines go into the history unseen, and the status lines keep what they show.
 };
 
-void AddStatusLine(StatusHistory& history, std::wstring_view text);
+/// An unseen line goes into the history, and the status lines go on showing what they showed.
+void AddStatusLine(StatusHistory& history, std::wstring_view text, bool unseen = false);
+void ShowNewestStatusLine(StatusHistory& history);
 void ScrollStatusLines(StatusHistory& history, int delta);
-
-/// Ends a hold. With `show_newest`, the status lines show what they would have shown without it.
-void ReleaseStatusLines(StatusHistory& history, bool show_newest);
 
 }  // namespace vorp

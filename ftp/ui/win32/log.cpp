@@ -10,6 +10,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace vorp {
@@ -21,7 +22,8 @@ struct Log {
     std::mutex lock;
     LogBuffer buffer;
     StatusHistory status;
-    bool changed = false;  // Since it was last shown.
+    std::optional<Thread> statusHolder;  // Its lines go unseen into the history.
+    bool changed = false;                // Since it was last shown.
 };
 
 Log theLog;
@@ -69,8 +71,9 @@ void AppendLog(std::wstring_view text)
     // Neither a status line nor the debug window can show a line break.
     text = Before(text, L"\r\n");
     ChangeLog([&] {
+        // The lines of the other thread, such as the refusal of a command that the user gave, always show.
         if (!is_detail || program.debugMode)
-            AddStatusLine(theLog.status, text);
+            AddStatusLine(theLog.status, text, theLog.statusHolder == CurrentThread());
         StoreLogLine(theLog.buffer, text);
     });
 }
@@ -89,14 +92,16 @@ void LogError(std::wstring_view operation, DWORD code)
 void HoldStatusLines()
 {
     const std::lock_guard lock{theLog.lock};
-    theLog.status.held = true;
+    theLog.statusHolder = CurrentThread();
 }
 
 void ReleaseStatusLines(bool show_newest)
 {
     {
         const std::lock_guard lock{theLog.lock};
-        ReleaseStatusLines(theLog.status, show_newest);
+        theLog.statusHolder.reset();
+        if (show_newest)
+            ShowNewestStatusLine(theLog.status);
         theLog.changed = true;
     }
     if (CurrentThread() == Thread::Window)

@@ -22,8 +22,9 @@ void AppendLog(std::wstring_view text);
 void LogMessage(unsigned id, const Inserts& inserts = {});
 void LogError(std::wstring_view operation, DWORD code);
 
-/// While the status lines are held, lines are logged behind them, and they go on showing what came before: the listing
-/// that refreshes a pane after an operation must not hide how the operation went. A stopped worker releases them too.
+/// While the status lines are held, the caller's lines are logged behind them, and they go on showing what came before:
+/// the listing that refreshes a pane after an operation must not hide how the operation went. A stopped worker
+/// releases them too.
 void HoldStatusLines();
 
 /// With `show_newest`, the status lines show at once what was logged meanwhile.

@@ -107,30 +107,27 @@ TEST(StatusHistory, ShowsPairsOfItsLastSixtyLines)
 }
 
 // A pane is refreshed after an operation, and its listing must not hide how the operation went.
-TEST(StatusHistory, WhileHeldKeepsShowingWhatCameBefore)
+TEST(StatusHistory, KeepsShowingWhatCameBeforeUnseenLines)
 {
-    const auto hold_during_listing = [](StatusHistory& history) {
+    const auto list_unseen = [](StatusHistory& history) {
         for (const wchar_t* line : {L"STOR a", L"Transmitted", L"226 Stored"})
             AddStatusLine(history, line);
-        history.held = true;
         for (int number = 1; number <= 58; ++number)
-            AddStatusLine(history, L"listing " + std::to_wstring(number));
+            AddStatusLine(history, L"listing " + std::to_wstring(number), true);
     };
 
     StatusHistory history;
-    hold_during_listing(history);
+    list_unseen(history);
     EXPECT_EQ(Shown(history), Lines(L"Transmitted", L"226 Stored"));
     ScrollStatusLines(history, 1);
     EXPECT_EQ(Shown(history), Lines(L"226 Stored", L"listing 1"));
     ScrollStatusLines(history, -1);
-    ReleaseStatusLines(history, false);
-    EXPECT_EQ(Shown(history), Lines(L"Transmitted", L"226 Stored"));
     AddStatusLine(history, L"next");
     EXPECT_EQ(Shown(history), Lines(L"listing 58", L"next"));
 
     StatusHistory failed_listing;
-    hold_during_listing(failed_listing);
-    ReleaseStatusLines(failed_listing, true);
+    list_unseen(failed_listing);
+    ShowNewestStatusLine(failed_listing);
     EXPECT_EQ(Shown(failed_listing), Lines(L"listing 57", L"listing 58"));
 }
 

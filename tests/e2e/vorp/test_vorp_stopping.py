@@ -78,6 +78,16 @@ def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_
     assert server.commands[-1] == "LIST" and status() == ("Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded",
                                                           "226 Stored")
 
+    # What the user is told meanwhile shows all the same.
+    server.commands.clear()
+    server.script("LIST", SILENCE)
+    vorp.begin(Main.SEND)
+    wait_for(lambda: server.received("LIST"), "the listing")
+    vorp.begin(Remote.CREATE)
+    assert vorp.lower_line.text == "Currently busy with another remote operation..."
+    server.session.list("")
+    vorp.wait_until_idle()
+
     server.script("STOR", lambda session, _: held.append(session.open_data()))
     vorp[Local.FILES].select("large")
     vorp.begin(Main.SEND)
