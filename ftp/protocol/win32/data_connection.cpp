@@ -23,7 +23,7 @@ struct Transfer {
     std::wstring command;
     TransferType type;
     Content content;
-    const wchar_t* acceptName;       // How the log names a failed accept.
+    const wchar_t* acceptName;  // How the log names a failed accept.
     std::function<DataMoved()> moveData;
 };
 

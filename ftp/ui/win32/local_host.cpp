@@ -36,8 +36,7 @@ void LogLocalHost(const std::string& winsock_description)
         return LogLibrary();
 
     LogMessage(IDS_LOCAL_HOST, {*name});
-    opening.addresses =
-        ResolveApart(*name, [] { PostMessageW(program.mainWindow, WM_LOCAL_HOST_RESOLVED, 0, 0); });
+    opening.addresses = ResolveApart(*name, [] { PostMessageW(program.mainWindow, WM_LOCAL_HOST_RESOLVED, 0, 0); });
 }
 
 void FinishLocalHostLog()
