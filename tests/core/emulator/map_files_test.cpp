@@ -4,6 +4,7 @@
 #include "emulator/shell/map_listings.h"
 #include "tests/support/engine/recording_platform.h"
 #include "tests/support/engine/scratch_folder.h"
+#include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,38 @@ TEST_F(MapFiles, ThePrinterListingHasALineForEachCode)
     EXPECT_EQ(show_map("PrinterMap", options), Listing::Printed);
     EXPECT_TRUE(reported("\nEffective printer map:\n\nmap[00] (1): 20 \nmap[01] (0): \nmap[02] (2): 1b 45 \n"));
     EXPECT_TRUE(platform.diagnostics.ends_with("\nmap[ff] (1): 20 \n\n"));
+}
+
+// The pair of map files that the documentation offers as an example. Texts are in the Windows code page.
+TEST_F(MapFiles, TheExamplePairGivesCodePage037)
+{
+    const auto example = [this](const std::string& name) {
+        return folder.add(name, file_content(SOURCE_FOLDER "/docs/maps/" + name));
+    };
+    profile settings = test_profile();
+    settings.eimap = example("cp037.eimap");
+    settings.iemap = example("cp037.iemap");
+    const std::pair<std::string, const char*> cases[] = {
+        {"J\xFCrgen", "D1 DC 99 87 85 95"},
+        {"\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xF1", "44 45 42 46 43 47 48 49"},
+        {"\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xDF", "54 51 52 53 58 55 56 57 59"},
+        {"\xF2\xF3\xF4\xF5\xF6\xF8\xF9\xFA\xFB\xFC\xFD\xE6", "CD CE CB CF CC 70 DD DE DB DC 8D 9C"},
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xD1", "64 65 62 66 63 67 68 69"},
+        {"\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF", "74 71 72 73 78 75 76 77"},
+        {"\xD2\xD3\xD4\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD\xC6", "ED EE EB EF EC 80 FD FE FB FC AD 9E"},
+        {"[]^\xA3\xA5\xA7\xA4\xB0\xAF\xA8", "BA BB B0 B1 B2 B5 9F 90 BC BD"},
+        {"{}\\#@!\xA2\xAC", "C0 D0 E0 7B 7C 5A 4A 5F"},
+    };
+    for (const auto& [text, bytes] : cases) {
+        Terminal terminal{settings};
+        terminal.host_sends(erase_write(restore_keyboard) + hex(bytes));
+        EXPECT_EQ(terminal.text(0, static_cast<int>(text.size())), text) << bytes;
+
+        terminal.host_sends(erase_write(restore_keyboard));
+        terminal.type(text);
+        terminal.press(Key::Enter);
+        EXPECT_EQ(terminal.sent(), hex("7D") + address(static_cast<int>(text.size())) + hex(bytes)) << bytes;
+    }
 }
 
 }  // namespace
