@@ -1,4 +1,7 @@
-"""Starts a program for a person to try, with a sample server where it needs one. scripts/run calls this."""
+"""Starts a program for a person to try, with a sample server where it needs one, or a sample server alone.
+
+scripts/run calls this.
+"""
 import contextlib
 import os
 import signal
@@ -6,8 +9,9 @@ import sys
 import time
 
 from support.desktop import BUILD, Desktop
-from support.sample_host import with_sample_host
-from support.vorp import with_sample_server
+from support.ftp_servers import LOOPBACK, USER
+from support.sample_host import sample_host, with_sample_host
+from support.vorp import sample_server, with_sample_server
 from support.waiting import wait_for
 
 
@@ -29,6 +33,22 @@ MOST_LOOKS = 15
 INTERRUPTED = 128 + signal.SIGINT  # As a shell reports it.
 
 
+@contextlib.contextmanager
+def host_alone():
+    with sample_host() as host:
+        yield f"The sample host listens at {host.address} port {host.port}."
+
+
+@contextlib.contextmanager
+def server_alone():
+    with sample_server() as port:
+        yield f"The sample FTP server listens at {LOOPBACK} port {port}. Log in as {USER}, with any password."
+
+
+# By name: a sample server for a program that is started by hand, and a context that yields what to tell it.
+SERVERS = {"sample-host": host_alone, "sample-server": server_alone}
+
+
 def save_screenshot(desktop, name):
     """Saves the part of the screen that the windows cover, once it has stopped changing."""
     picture = None
@@ -43,7 +63,15 @@ def save_screenshot(desktop, name):
     print(path)
 
 
+def serve(server):
+    with server() as notice:
+        print(notice, "Ctrl+C ends it.", flush=True)
+        signal.pause()
+
+
 def main(arguments):
+    if arguments and arguments[0] in SERVERS:
+        return serve(SERVERS[arguments[0]])
     name = arguments.pop(0) if arguments and arguments[0] in PROGRAMS else DEFAULT_PROGRAM
     file_name, surroundings = PROGRAMS[name]
     display = os.environ.get("DISPLAY") or None

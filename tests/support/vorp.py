@@ -76,22 +76,31 @@ def read_tree(root):
     return {str(path.relative_to(root)): path.read_bytes() for path in paths}
 
 
+SAMPLE_FILES = {
+    "welcome.txt": b"Welcome to the sample server.\r\n",
+    "numbers.bin": bytes(range(256)) * 4096,
+    "pub/notes.txt": b"Select a directory alone to transfer all that is in it.\r\n",
+    "pub/old/history.txt": b"Nothing here outlasts this run.\r\n",
+}
+
+
+@contextlib.contextmanager
+def sample_server():
+    """A server with a few files, in a folder that goes when it ends. Yields its port."""
+    with tempfile.TemporaryDirectory() as root, pyftpdlib(root) as port:
+        write_tree(Path(root), SAMPLE_FILES)
+        yield port
+
+
 @contextlib.contextmanager
 def with_sample_server(desktop, arguments):
-    """For scripts/run: a server with a few files, and a profile for it that Vorp offers as it starts.
+    """For scripts/run: the sample server, and a profile for it that Vorp offers as it starts.
 
     The local pane starts in build/vorp, so that what is received stays out of the sources.
     """
     local = BUILD / "vorp"
     write_tree(local, {"letter.txt": b"Something to send.\r\n"})
-    with tempfile.TemporaryDirectory() as root, pyftpdlib(root) as port, contextlib.chdir(local):
-        samples = {
-            "welcome.txt": b"Welcome to the sample server.\r\n",
-            "numbers.bin": bytes(range(256)) * 4096,
-            "pub/notes.txt": b"Select a directory alone to transfer all that is in it.\r\n",
-            "pub/old/history.txt": b"Nothing here outlasts this run.\r\n",
-        }
-        write_tree(Path(root), samples)
+    with sample_server() as port, contextlib.chdir(local):
         store_values(desktop, PROGRAM_KEY + r"\Sample", HOST=LOOPBACK, FTPPORT=port, UID=USER, PWD=PASSWORD)
         store_values(desktop, CONFIG_KEY, SESSION="Sample", AUTOSTART=1)
         yield arguments
