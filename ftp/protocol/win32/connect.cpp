@@ -9,6 +9,8 @@
 #include <array>
 #include <cstring>
 #include <future>
+#include <limits>
+#include <string>
 #include <thread>
 
 namespace vorp {
@@ -35,6 +37,11 @@ std::optional<u_short> FindPort(const std::wstring& service, const std::wstring&
         return static_cast<u_short>(number);
     if (session.ftpPort != standard_ftp_port) {
         LogMessage(IDS_PORT_OVERRIDDEN, {session.ftpPort});
+        // A larger number would wrap round to some other port, perhaps another server's.
+        if (session.ftpPort > std::numeric_limits<u_short>::max()) {
+            LogMessage(IDS_NO_SERVICE, {std::to_wstring(session.ftpPort)});
+            return std::nullopt;
+        }
         return static_cast<u_short>(session.ftpPort);
     }
     if (entry)

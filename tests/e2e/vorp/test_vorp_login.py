@@ -131,3 +131,10 @@ def test_falls_back_to_the_older_commands(start_vorp, server, host_type, removal
     commands = [command for command in server.commands if command[:4] not in ("PORT", "LIST")]
     expected = ["CWD old", "XCWD old", "PWD", "XPWD", "CWD missing", "MKD d", "XMKD d", "RNFR a", *removal]
     assert commands[:len(expected)] == expected
+
+
+def test_refuses_a_port_beyond_the_last_rather_than_wrap_round_to_another(start_vorp, server):
+    vorp = start_vorp()
+    vorp.connect(server.port + 65536)
+    assert f'cannot get "{server.port + 65536}" service entry' in vorp.log
+    assert vorp[Main.CONNECT].enabled and not server.received("USER")
