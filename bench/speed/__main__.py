@@ -2,13 +2,14 @@
 import os
 import sys
 
-from bench.speed import quelby, small_programs, vorp
+from bench.speed import quelby, small_programs, symbols, vorp
 from support.desktop import Desktop
 
 MEASUREMENTS = {
     "screens": quelby.screens,
     "launch": quelby.launch,
     "graphics": quelby.graphics,
+    "symbols": symbols.measure,
     "idle": quelby.idle,
     "ind-file": quelby.ind_file,
     "ftp": vorp.transfers,
