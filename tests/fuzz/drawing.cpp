@@ -35,7 +35,8 @@ void draw_symbol(lu* session, int slot, int number)
     const ps* set = symbol_set_in(session, slot);
     if (const ProgrammedSymbol* symbol = set ? find_symbol(*set, number) : nullptr) {
         draw_pixels(symbol->pixels);
-        ps_symbol_bitmap(session, *symbol);
+        require(symbol->drawn.size() == static_cast<std::size_t>(symbol->pixels.width) * symbol->pixels.height,
+                "a symbol is ready to be drawn");
     }
 }
 

@@ -33,6 +33,17 @@ std::uint8_t dib_pixel(const Dib& dib, int x, int row)
     return (dib.bits[place.byte] >> place.shift) & ((1 << dib.bits_per_pixel) - 1);
 }
 
+std::vector<std::uint8_t> pixel_bytes(const Dib& dib)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(dib.width) * dib.height);
+    for (int row = dib.height; row-- > 0;) {
+        for (int x = 0; x < dib.width; ++x)
+            bytes.push_back(dib_pixel(dib, x, row));
+    }
+    return bytes;
+}
+
 void merge_pixel(Dib& dib, int x, int row, std::uint8_t value)
 {
     const PixelPlace place = place_of(dib, x, row);

@@ -11,6 +11,9 @@ Dib blank_dib(int width, int height, PixelDepth depth);
 
 std::uint8_t dib_pixel(const Dib& dib, int x, int row);
 
+/// One byte for each pixel, the top row first.
+std::vector<std::uint8_t> pixel_bytes(const Dib& dib);
+
 /// Adds the bits of `value` to those that the pixel has.
 void merge_pixel(Dib& dib, int x, int row, std::uint8_t value);
 

@@ -33,7 +33,9 @@ struct SymbolSetHeader {
 /// A symbol at the size at which it is drawn.
 struct ProgrammedSymbol {
     Dib pixels;
-    DeviceBitmap bitmap;  ///< Ready for drawing, in a monochrome set.
+    /// The same pixels in the form in which they are drawn: a byte for each, the top row first. Cells of symbols are
+    /// put side by side and drawn with one call, and choosing a bitmap for each would take far longer than drawing it.
+    std::vector<std::uint8_t> drawn;
 };
 
 struct ps : SymbolSetHeader {

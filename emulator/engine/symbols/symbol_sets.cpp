@@ -29,13 +29,10 @@ Dib fitted_to_cell(const dcb& display, const ps& set, Dib symbol)
     return scaled_dib(symbol, rows, display.def_col, display.def_char_row);
 }
 
-void store_monochrome(lu* session, ps& set, int n, Dib symbol)
+void store_monochrome(ps& set, int n, Dib symbol)
 {
-    set.chars[n].reset();
-    if (DeviceBitmap bitmap = CreateBitmapFromData(session, symbol))
-        set.chars[n] = ProgrammedSymbol{std::move(symbol), std::move(bitmap)};
-    else
-        diagnostic("%s: unable to create bitmap for symbol: 0x%.2x, rws: %d\n", "store_ps", n, set.rws);
+    std::vector<std::uint8_t> drawn = pixel_bytes(symbol);
+    set.chars[n] = ProgrammedSymbol{std::move(symbol), std::move(drawn)};
 }
 
 /// A host builds a symbol of several colours from one load for each. Loads of different sizes can't be combined.
@@ -43,7 +40,7 @@ void store_colored(ps& set, int n, const Dib& symbol)
 {
     auto& entry = set.chars[n];
     if (!entry || entry->pixels.width != symbol.width || entry->pixels.height != symbol.height)
-        entry = ProgrammedSymbol{blank_dib(symbol.width, symbol.height, PixelDepth::Colored), nullptr};
+        entry = ProgrammedSymbol{blank_dib(symbol.width, symbol.height, PixelDepth::Colored), {}};
     const std::uint8_t color = color_index(set.clr);
     for (int row = 0; row < symbol.height; ++row) {
         for (int x = 0; x < symbol.width; ++x) {
@@ -51,6 +48,7 @@ void store_colored(ps& set, int n, const Dib& symbol)
                 merge_pixel(entry->pixels, x, row, color);
         }
     }
+    entry->drawn = pixel_bytes(entry->pixels);
 }
 
 void store_ps(lu* session, int code_point, Dib symbol, ps& set)
@@ -64,7 +62,7 @@ void store_ps(lu* session, int code_point, Dib symbol, ps& set)
     if (is_color_slot(set.rws))
         store_colored(set, n, symbol);
     else
-        store_monochrome(session, set, n, std::move(symbol));
+        store_monochrome(set, n, std::move(symbol));
     trace(Trace::SymbolStore, "pixmap for id: 0x%.2x, rws: %d\n", n, set.rws);
 }
 
@@ -127,11 +125,6 @@ const ProgrammedSymbol* find_symbol(const ps& set, int n)
     return n >= 0 && n < symbols_per_set && set.chars[n] ? &*set.chars[n] : nullptr;
 }
 
-DeviceBitmap ps_symbol_bitmap(lu* session, const ProgrammedSymbol& symbol)
-{
-    return symbol.bitmap ? symbol.bitmap : CreateBitmapFromData(session, symbol.pixels);
-}
-
 void load_rws(lu* session)
 {
     const SymbolSetHeader& header = session->dscb.lps;
@@ -176,8 +169,10 @@ void blank_color_symbols(lu* session)
         if (!set || !is_color_slot(set->rws))
             continue;
         for (auto& symbol : set->chars) {
-            if (symbol)
+            if (symbol) {
                 std::ranges::fill(symbol->pixels.bits, 0);
+                std::ranges::fill(symbol->drawn, 0);
+            }
         }
     }
 }

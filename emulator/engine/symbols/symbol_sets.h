@@ -22,9 +22,6 @@ const ps* symbol_set_in(const lu* session, int rws);
 /// Entry `n` of a set; none when it is empty or the set has no such entry.
 const ProgrammedSymbol* find_symbol(const ps& set, int n);
 
-/// The stored bitmap of a monochrome symbol. That of a colour symbol is made anew, in the colours now in effect.
-DeviceBitmap ps_symbol_bitmap(lu* session, const ProgrammedSymbol& symbol);
-
 /// Prepares the slot that the header in `dscb.lps` names for its symbols.
 void load_rws(lu* session);
 

@@ -13,18 +13,6 @@
 
 namespace {
 
-/// Gives the area drawn.
-PixelRect draw_symbols(lu* session, const TextRun& run, Color color)
-{
-    const int slot = run.appearance.character_set;
-    PixelRect drawn;
-    for (int position = run.position; position < run.position + run.length(); ++position) {
-        const PixelRect cell = cells_rect(session, position, 1);
-        drawn = bounding_rect(drawn, draw_symbol_cell(session, position, slot, cell.left, cell.top, color));
-    }
-    return drawn;
-}
-
 void draw_lines(const lu* session, const TextRun& run, Color color)
 {
     for (const int position : run.overlined) {
@@ -46,8 +34,10 @@ PixelRect draw_run(lu* session, const TextRun& run)
     const Color background = reverse ? color_of(run.appearance) : session->dcb.bg;
     PixelRect drawn = cells_rect(session, run.position, run.length());
     draw_grid_text(session_dc(session), drawn, run.text, session->dcb.col, color, background);
-    if (run.appearance.character_set != 0)
-        drawn = bounding_rect(drawn, draw_symbols(session, run, color));
+    if (run.appearance.character_set != 0) {
+        drawn = bounding_rect(drawn, draw_symbol_cells(session, drawn, run.position, run.length(),
+                                                       run.appearance.character_set, color, background));
+    }
     draw_lines(session, run, color);
     return drawn;
 }

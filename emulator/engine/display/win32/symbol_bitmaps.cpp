@@ -8,6 +8,129 @@
 
 #include <functional>
 
+namespace {
+
+// DSPDxax: the brush where the source is white, else the target.
+constexpr DWORD brush_through_mask = 0x00E20746;
+
+constexpr Color black = RGB(0, 0, 0);
+constexpr Color white = RGB(255, 255, 255);
+
+PixelRect area_of(const PlacedSymbol& placed, int y)
+{
+    return {placed.x, y, placed.x + placed.symbol->pixels.width, y + placed.symbol->pixels.height};
+}
+
+/// Symbols side by side in memory, a byte for each pixel, which one call draws.
+class Strip {
+public:
+    explicit Strip(const PixelRect& area)
+        : area_{area}, pitch_{dib_row_bytes(area.width(), 8)}, bytes_(pitch_ * area.height())
+    {
+    }
+
+    /// A symbol that lies in the strip's area. When it is opaque it covers what is there, else its set pixels are
+    /// added to those.
+    void add(const PlacedSymbol& placed, bool opaque)
+    {
+        const ProgrammedSymbol& symbol = *placed.symbol;
+        const int width = symbol.pixels.width;
+        for (int row = 0; row < symbol.pixels.height; ++row) {
+            const auto from = symbol.drawn.begin() + static_cast<std::ptrdiff_t>(row) * width;
+            const auto to = bytes_.begin() + static_cast<std::ptrdiff_t>(row * pitch_) + (placed.x - area_.left);
+            if (opaque)
+                std::copy(from, from + width, to);
+            else
+                std::transform(from, from + width, to, to, std::bit_or{});
+        }
+    }
+
+    /// The part that lies in `part`, with a colour for each pixel value.
+    void draw(HDC dc, const PixelRect& part, std::span<const Color> colors, DWORD operation) const
+    {
+        if (part.empty())
+            return;
+        struct {
+            BITMAPINFOHEADER header;
+            std::array<RGBQUAD, 256> colors;
+        } format{};
+        // Top down, from the first row of the part on, so that no convention for the source's rows comes into play.
+        format.header.biSize = sizeof format.header;
+        format.header.biWidth = area_.width();
+        format.header.biHeight = -part.height();
+        format.header.biPlanes = 1;
+        format.header.biBitCount = 8;
+        format.header.biCompression = BI_RGB;
+        format.header.biClrUsed = static_cast<DWORD>(colors.size());
+        for (std::size_t index = 0; index < colors.size(); ++index)
+            format.colors[index] = {GetBValue(colors[index]), GetGValue(colors[index]), GetRValue(colors[index]), 0};
+        StretchDIBits(dc, part.left, part.top, part.width(), part.height(), part.left - area_.left, 0, part.width(),
+                      part.height(), bytes_.data() + static_cast<std::ptrdiff_t>(part.top - area_.top) * pitch_,
+                      reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS, operation);
+    }
+
+private:
+    PixelRect area_;
+    std::size_t pitch_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+std::span<const Color> symbol_colors(bool colored)
+{
+    static constexpr std::array<Color, 2> black_and_white{black, white};
+    if (colored)
+        return {&colormap[Black], &colormap[White] + 1};
+    return black_and_white;
+}
+
+/// Those that cover one another without a gap and are of one height, in a strip.
+void copy_strip(HDC dc, std::span<const PlacedSymbol> symbols, int y, bool colored)
+{
+    PixelRect area;
+    for (const PlacedSymbol& placed : symbols)
+        area = bounding_rect(area, area_of(placed, y));
+    if (area.empty())
+        return;
+    Strip strip{area};
+    for (const PlacedSymbol& placed : symbols)
+        strip.add(placed, true);
+    strip.draw(dc, area, symbol_colors(colored), SRCCOPY);
+}
+
+PixelRect paint_masks(HDC dc, std::span<const PlacedSymbol> symbols, const PixelRect& cells, Color color,
+                      Color background)
+{
+    // Every empty cell of a field of symbols holds the blank one, which paints nothing.
+    const auto is_blank = [](const PlacedSymbol& placed) {
+        return std::ranges::all_of(placed.symbol->drawn, std::logical_not{});
+    };
+    PixelRect drawn;
+    for (const PlacedSymbol& placed : symbols) {
+        if (!is_blank(placed))
+            drawn = bounding_rect(drawn, area_of(placed, cells.top));
+    }
+    if (drawn.empty())
+        return {};
+    Strip strip{drawn};
+    for (const PlacedSymbol& placed : symbols) {
+        if (!is_blank(placed))
+            strip.add(placed, false);
+    }
+
+    // In the cells, which have just been filled, a clear pixel shows the background; beyond them, what is there.
+    const PixelRect inside{drawn.left, drawn.top, std::min(drawn.right, cells.right),
+                           std::min(drawn.bottom, cells.bottom)};
+    const std::array<Color, 2> colors{background, color};
+    strip.draw(dc, inside, colors, SRCCOPY);
+    const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
+    SetDCBrushColor(dc, color);
+    strip.draw(dc, {inside.right, drawn.top, drawn.right, drawn.bottom}, symbol_colors(false), brush_through_mask);
+    strip.draw(dc, {drawn.left, inside.bottom, inside.right, drawn.bottom}, symbol_colors(false), brush_through_mask);
+    return drawn;
+}
+
+}  // namespace
+
 DeviceBitmap CreateBitmapFromData(lu* session, Dib pixels)
 {
     trace(Trace::Graphics, "%s: lu: %x\n", __func__, trace_id(session));
@@ -23,23 +146,45 @@ DeviceBitmap CreateBitmapFromData(lu* session, Dib pixels)
     return bitmap;
 }
 
-PixelRect draw_symbol_cell(lu* session, int position, int slot, int x, int y, Color color)
+PixelRect draw_symbol_cells(lu* session, const PixelRect& cells, int position, int count, int slot, Color color,
+                            Color background)
 {
     const ps* set = symbol_set_in(session, slot);
     if (!set) {
-        diagnostic("ref_scr: char set: %d not loaded\n", slot);
+        for (int cell = 0; cell < count; ++cell)
+            diagnostic("ref_scr: char set: %d not loaded\n", slot);
         return {};
     }
-    const std::uint8_t cell = session->screen[position];
-    const ProgrammedSymbol* symbol = find_symbol(*set, cell);
-    if (!symbol) {
-        diagnostic("ref_scr: can't find PS id: %.2x, set: %d, index: %d\n", cell, slot, position);
-        return {};
+    std::vector<PlacedSymbol> symbols;
+    for (int cell = 0; cell < count; ++cell) {
+        const std::uint8_t code = session->screen[position + cell];
+        if (const ProgrammedSymbol* symbol = find_symbol(*set, code))
+            symbols.push_back({symbol, cells.left + cell * session->dcb.col});
+        else
+            diagnostic("ref_scr: can't find PS id: %.2x, set: %d, index: %d\n", code, slot, position + cell);
     }
-    // Every empty cell of a field of symbols holds the blank one. As a mask it paints nothing, but takes as long.
-    if (!is_color_slot(slot) && std::ranges::all_of(symbol->pixels.bits, std::logical_not{}))
-        return {};
-    blit_bitmap(session_dc(session), ps_symbol_bitmap(session, *symbol).get(), x, y, symbol->pixels.width,
-                symbol->pixels.height, is_color_slot(slot) ? BlitMode::Copy : BlitMode::Mask, color);
-    return {x, y, x + symbol->pixels.width, y + symbol->pixels.height};
+    if (!is_color_slot(slot))
+        return paint_masks(session_dc(session), symbols, cells, color, background);
+    copy_symbols(session, symbols, cells.top, true);
+    PixelRect drawn;
+    for (const PlacedSymbol& placed : symbols)
+        drawn = bounding_rect(drawn, area_of(placed, cells.top));
+    return drawn;
+}
+
+void copy_symbols(lu* session, std::span<const PlacedSymbol> symbols, int y, bool colored)
+{
+    // A strip ends where the next symbol would leave a gap, or differs in height: the strip's pixels there would cover
+    // what the symbols leave alone.
+    while (!symbols.empty()) {
+        std::size_t length = 1;
+        for (int end = area_of(symbols[0], y).right; length < symbols.size(); ++length) {
+            const PixelRect next = area_of(symbols[length], y);
+            if (next.left > end || next.left < symbols[0].x || next.height() != symbols[0].symbol->pixels.height)
+                break;
+            end = std::max(end, next.right);
+        }
+        copy_strip(session_dc(session), symbols.first(length), y, colored);
+        symbols = symbols.subspan(length);
+    }
 }

@@ -3,6 +3,7 @@
 #include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/engine/display/win32/cursor.h"
 #include "emulator/engine/display/win32/surface.h"
+#include "emulator/engine/display/win32/symbol_bitmaps.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/symbols/symbol_sets.h"
@@ -71,18 +72,19 @@ void draw_symbol_string(lu* session, const StringFigure& text)
 {
     const int rws = rws_for_lcid(session, text.char_set);
     const ps* set = symbol_set_in(session, rws);
+    std::vector<PlacedSymbol> symbols;
     int x = text.position.x;
     for (const std::uint8_t code_point : text.characters) {
         const ProgrammedSymbol* symbol = set ? find_symbol(*set, code_point - first_symbol_code_point) : nullptr;
-        const DeviceBitmap bitmap = symbol ? ps_symbol_bitmap(session, *symbol) : nullptr;
-        if (!bitmap) {
+        if (!symbol) {
             diagnostic("draw_string: unable to create bitmap for symbol: 0x%.2x, rws: %d\n", code_point, rws);
             continue;
         }
-        blit_bitmap(session_dc(session), bitmap.get(), x, text.position.y, symbol->pixels.width, symbol->pixels.height,
-                    BlitMode::Copy, Color{});
+        symbols.push_back({symbol, x});
         x += symbol->pixels.width;
     }
+    if (set)
+        copy_symbols(session, symbols, text.position.y, is_color_slot(rws));
     if (text.char_angle != 0)
         diagnostic("text has angle\n");
     if (has_shear(text))
