@@ -101,21 +101,19 @@ PixelRect paint_masks(HDC dc, std::span<const PlacedSymbol> symbols, const Pixel
                       Color background)
 {
     // Every empty cell of a field of symbols holds the blank one, which paints nothing.
-    const auto is_blank = [](const PlacedSymbol& placed) {
-        return std::ranges::all_of(placed.symbol->drawn, std::logical_not{});
-    };
+    std::vector<PlacedSymbol> painting;
     PixelRect drawn;
     for (const PlacedSymbol& placed : symbols) {
-        if (!is_blank(placed))
+        if (std::ranges::any_of(placed.symbol->drawn, std::identity{})) {
+            painting.push_back(placed);
             drawn = bounding_rect(drawn, area_of(placed, cells.top));
+        }
     }
     if (drawn.empty())
         return {};
     Strip strip{drawn};
-    for (const PlacedSymbol& placed : symbols) {
-        if (!is_blank(placed))
-            strip.add(placed, false);
-    }
+    for (const PlacedSymbol& placed : painting)
+        strip.add(placed, false);
 
     // In the cells, which have just been filled, a clear pixel shows the background; beyond them, what is there.
     const PixelRect inside{drawn.left, drawn.top, std::min(drawn.right, cells.right),
