@@ -92,7 +92,7 @@ def screens(desktop):
                  for _, rows, symbols, text in CASES]
         figures = medians(*(exchange.milliseconds for pair in pairs for exchange in pair))
         for index, (name, rows, _, _) in enumerate(CASES):
-            yield Figure(f"Screen of symbols, {rows}x80, {name}", "ms", *figures[2 * index:2 * index + 2],
+            yield Figure(f"Symbol screen {rows}x80, {name}", "ms", *figures[2 * index:2 * index + 2],
                          "text", at_most=3)
 
 
