@@ -125,8 +125,9 @@ void wsf_ods(buf* buffer)
     while (more_bytes(buffer)) {
         switch (stream.wsf_state) {
         case OdsPartition:
-            if (take_byte(buffer) != implicit_partition || stream.remaining == 0)
-                stream_error(session, Prog::BadStructuredField);
+            // A field of the partition alone does no more than reset the write machine.
+            if (take_byte(buffer) != implicit_partition)
+                return stream_error(session, Prog::BadStructuredField);
             stream.write_state = WriteState::Command;
             stream.wsf_state = OdsCommand;
             break;

@@ -150,6 +150,14 @@ TEST(StructuredFields, RunInOrder)
     EXPECT_FALSE(terminal.locked());
 }
 
+TEST(StructuredFields, AnOutboundFieldOfItsPartitionAloneLeavesTheRestOfTheRecordToRun)
+{
+    Terminal terminal;
+    terminal.host_sends(hex("F3") + structured_field(hex("40 00")) + structured_field(hex("01 FF 03 00 88")));
+    EXPECT_EQ(terminal.prog(), 0);
+    EXPECT_EQ(terminal.sent(), hex("88 0007 8188 00 01 02"));
+}
+
 struct Fault {
     const char* record;
     int prog;
