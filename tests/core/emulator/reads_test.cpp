@@ -187,6 +187,37 @@ TEST(Queries, RepliesDescribeTheSession)
     }
 }
 
+TEST(Queries, FixedRepliesAreWholeOnEveryModel)
+{
+    const Bytes reply_modes = hex("0007 8188 00 01 02");
+    const Bytes distributed_data_management = hex("000C 8195 0000 0800 0800 0101");
+    const std::vector<Bytes> graphics_replies{
+        reply_modes,
+        hex("0011 8196 0D 01 01 0000 6C 000000 6C 0000 07"),
+        hex("0009 81A8 02 00 F0 FF FF"),
+        hex("0015 81B0 00 02 00 00 00 FF FF 05 02 00 80 00 05 02 04 80 00"),
+        hex("0015 81B1 00 01 00 00 00 FF FF 06 00 06 00 06 01 FF FF FF F0"),
+        hex("0018 81B2 00 09 00 07 0101 0202 0303 0404 0505 0606 0707 0808"),
+        hex("0011 81B3 00 03 02 90 09 01 00 03 02 80 00 7F FF"),
+        hex("000F 81B3 00 04 08 40 07 03 00 03 00 00 02"),
+        hex("000F 81B3 00 07 08 40 07 03 00 01 00 00 1C"),
+        distributed_data_management,
+    };
+    const struct {
+        const char* model;
+        std::vector<Bytes> replies;
+    } cases[] = {
+        {"3278-2", {reply_modes, distributed_data_management}},
+        {"3279-3", {reply_modes, distributed_data_management}},
+        {"3179-G", graphics_replies},
+        {"3192-G", graphics_replies},
+    };
+    for (const auto& [model, replies] : cases) {
+        Terminal terminal{test_profile(model)};
+        EXPECT_EQ(ask(terminal, "03 00 88 96 A8 B0 B1 B2 B3 95"), replies) << model;
+    }
+}
+
 TEST(Queries, ColourAndHighlightingFollowTheProfile)
 {
     const struct {
