@@ -1,6 +1,7 @@
 // The pixels of the status line, and of the bitmaps that it is made of.
 #include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/engine/display/win32/painting.h"
+#include "emulator/engine/keyboard/keyboard.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/status/status_line.h"
 #include "tests/support/display/drawn_session.h"
@@ -31,6 +32,35 @@ TEST(StatusWindow, EveryMessageShowsAndGoesWithoutATrace)
         draw_sl_symbol(drawn.session, message, false);
         EXPECT_TRUE(drawn.status_pixels() == empty_line) << number;
     }
+}
+
+/// All the messages that are set, which in a session without a connection or input are its indicators.
+std::vector<int> messages_set(const DrawnSession& drawn)
+{
+    std::vector<int> numbers;
+    for (int number = 0; number < status_message_count; ++number) {
+        if (drawn.session->slcb.messages[number])
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+TEST(StatusWindow, AttributeIndicatorsFollowTheCursorOverWhatTheHostWrote)
+{
+    // With highlighting and colour selected for replies, their indicators tell a cell's own from its field's:
+    // 69 blink inherited, 77 colour inherited, 78 its own; 46 base set, 36 no transparency.
+    DrawnSession drawn{drawing_profile("3179-G")};
+    drawn.host_sends(wsf(hex("09 00 02 41 42")));
+    drawn.host_sends(erase_write(restore_keyboard) + colored_field(0, Red, Highlighting::Blink) + ebcdic("a") +
+                     hex("28 42F1") + ebcdic("b") + cursor_at(1));
+    EXPECT_EQ(messages_set(drawn), (std::vector<int>{36, 46, 69, 77}));
+    EXPECT_EQ(drawn.session->slcb.indicator_color, Red);
+
+    constexpr std::uint32_t pressed_once = 1;
+    route_input(drawn.session, {input_message::key_down, VK_RIGHT, pressed_once | key_data::extended});
+    EXPECT_EQ(drawn.session->kbcb.cursor, 2);
+    EXPECT_EQ(messages_set(drawn), (std::vector<int>{36, 46, 69, 78}));
+    EXPECT_EQ(drawn.session->slcb.indicator_color, Blue);
 }
 
 TEST(StatusWindow, ARedrawPutsTheInhibitMessageInChargeOnTop)
