@@ -170,6 +170,22 @@ TEST_F(ResourceLibrary, AnOpenListHasRoomForAllNineModels)
     }
 }
 
+TEST_F(ResourceLibrary, BothListsOfProfilesShowWholeNames)
+{
+    const std::string long_name = "Production host Frankfurt 01";
+    const UniqueWindow dialog = open_dialog(IDD_PROFILE);
+    for (const int id : {IDC_PICK_AVAILABLE, IDC_PICK_CHOSEN}) {
+        const HWND list = GetDlgItem(dialog.get(), id);
+        const WindowDC dc{list};
+        const SelectedObject font{dc.get(), reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0))};
+        SIZE needed{};
+        GetTextExtentPoint32A(dc.get(), long_name.c_str(), static_cast<int>(long_name.size()), &needed);
+        RECT room{};
+        GetClientRect(list, &room);
+        EXPECT_LE(needed.cx, room.right - GetSystemMetrics(SM_CXVSCROLL)) << id;
+    }
+}
+
 TEST_F(ResourceLibrary, RadioButtonsExcludeEachOther)
 {
     const struct {
