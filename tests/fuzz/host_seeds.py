@@ -64,8 +64,10 @@ def drawing(orders):
 
 ENTER = press(RETURN, held=OTHER_BLOCK)
 UNLOCK = records(ds.write())
+# The reset bit leads the seeds through the reset of the reply mode, also inside a structured field.
 FORM = (
-    ds.erase_write_alternate() + ds.field(0, ds.PROTECTED) + ds.ebcdic("Name") + ds.field(10)
+    ds.erase_write_alternate(ds.RESET | ds.RESTORE_KEYBOARD)
+    + ds.field(0, ds.PROTECTED) + ds.ebcdic("Name") + ds.field(10)
     + ds.field(16, ds.AUTOSKIP) + ds.field(30, ds.NUMERIC) + ds.field(36, ds.NONDISPLAY)
     + ds.field(50, ds.DETECTABLE | ds.PROTECTED) + ds.ebcdic("?pen") + ds.field(79) + ds.ebcdic("two words")
     + ds.field(400, ds.INTENSIFIED) + ds.cursor_at(11)

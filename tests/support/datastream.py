@@ -8,8 +8,8 @@ WRITE, ERASE_WRITE, ERASE_WRITE_ALTERNATE, WRITE_STRUCTURED_FIELD = b"\xf1", b"\
 READ_BUFFER, READ_MODIFIED, READ_MODIFIED_ALL, ERASE_ALL_UNPROTECTED = b"\xf2", b"\xf6", b"\x6e", b"\x6f"
 SBA, INSERT_CURSOR, START_FIELD, SET_ATTRIBUTE, START_FIELD_EXTENDED, REPEAT = 0x11, 0x13, 0x1D, 0x28, 0x29, 0x3C
 
-# Write control characters
-RESET_MODIFIED, RESTORE_KEYBOARD, ALARM, START_PRINT = 0x01, 0x02, 0x04, 0x08
+# Write control characters. Only RESET takes the reply mode back to field mode, and the graphics away.
+RESET_MODIFIED, RESTORE_KEYBOARD, ALARM, START_PRINT, RESET = 0x01, 0x02, 0x04, 0x08, 0x40
 
 # Field attributes
 UNPROTECTED, MODIFIED, DETECTABLE, INTENSIFIED, NONDISPLAY, NUMERIC, PROTECTED = 0, 0x01, 0x04, 0x08, 0x0C, 0x10, 0x20
@@ -47,15 +47,15 @@ def position_of(coded):
 
 
 def write(wcc=RESTORE_KEYBOARD):
-    return WRITE + bytes([SIX_BIT_CODES[wcc]])
+    return WRITE + bytes([wcc])
 
 
 def erase_write(wcc=RESTORE_KEYBOARD):
-    return ERASE_WRITE + bytes([SIX_BIT_CODES[wcc]])
+    return ERASE_WRITE + bytes([wcc])
 
 
 def erase_write_alternate(wcc=RESTORE_KEYBOARD):
-    return ERASE_WRITE_ALTERNATE + bytes([SIX_BIT_CODES[wcc]])
+    return ERASE_WRITE_ALTERNATE + bytes([wcc])
 
 
 def at(position):

@@ -61,11 +61,11 @@ def label(row, column, text, color, highlighting=None):
 
 
 def frame(title):
-    """Erases the screen, and writes what every page has: its title and the keys."""
+    """Erases the screen and the chart, and writes what every page has: its title and the keys."""
     keys = {number: name for number, (name, _) in PAGES.items()} | {LEAVE_KEY: "Leave"}
     legend = "   ".join(f"F{number} {name}" for number, name in sorted(keys.items()))
     return (
-        ds.erase_write()
+        ds.erase_write(ds.RESET | ds.RESTORE_KEYBOARD)
         + label(0, 1, f"MARROWGATE SAMPLE HOST - {title}".center(78), ds.TURQUOISE, ds.REVERSE)
         + label(KEYS_ROW, LABEL_COLUMN, f"Enter Send   {legend}", ds.TURQUOISE)
     )

@@ -17,12 +17,12 @@ BASE_REPLIES = list(bytes.fromhex("80 81 85 86 87 88 A6 95"))
 GRAPHICS_REPLIES = list(bytes.fromhex("80 81 85 86 87 88 96 A6 A8 B0 B1 B2 B3 B3 B3 B4 B6 95"))
 
 # A modified red field that holds a plain A and a blue B, and then a protected field.
-FORM = (
-    ds.erase_write()
-    + field(0, ds.MODIFIED, ds.RED) + ebcdic("A") + ds.set_attribute(ds.COLOR, ds.BLUE) + ebcdic("B")
+FORM_FIELDS = (
+    field(0, ds.MODIFIED, ds.RED) + ebcdic("A") + ds.set_attribute(ds.COLOR, ds.BLUE) + ebcdic("B")
     + ds.set_attribute(ds.COLOR, 0) + field(3, ds.PROTECTED)
     + ds.cursor_at(2)
 )
+FORM = ds.erase_write() + FORM_FIELDS
 NULLS_AFTER_FORM = bytes(24 * 80 - 4)
 
 # The reply mode, and what Read Modified and Read Buffer give after the AID and the cursor.
@@ -73,13 +73,18 @@ def test_a_host_that_does_not_negotiate_is_left(quelby):
 
 def test_reads_follow_the_reply_mode(quelby):
     host = quelby.connect(model="3279-2").host
-    host.send(FORM)
     header = bytes([ds.NO_AID]) + ds.address(2)
 
     for mode, modified, whole in READS:
         host.send(ds.set_reply_mode(*mode))
+        # Without the reset bit, an Erase/Write keeps the reply mode.
+        host.send(ds.erase_write(ds.RESTORE_KEYBOARD) + FORM_FIELDS)
         assert host.ask(ds.READ_MODIFIED) == header + bytes.fromhex(modified)
         assert host.ask(ds.READ_BUFFER) == header + bytes.fromhex(whole) + NULLS_AFTER_FORM
+
+    _, in_field_mode, _ = READS[0]
+    host.send(ds.erase_write(ds.RESET | ds.RESTORE_KEYBOARD) + FORM_FIELDS)
+    assert host.ask(ds.READ_MODIFIED) == header + bytes.fromhex(in_field_mode)
 
 
 def test_tshark_decodes_the_reads(quelby):
