@@ -20,7 +20,7 @@ def medians(*measurements, runs=RUNS):
 
 @dataclass
 class Figure:
-    """A figure alone, or one with a reference and a limit to their ratio."""
+    """A figure alone, or one with a reference and perhaps a limit to their ratio."""
 
     name: str
     unit: str
@@ -42,6 +42,9 @@ class Figure:
         line = f"{self.name:<44}{self.value:9.2f} {self.unit:<5}"
         if self.reference is None:
             return line.rstrip()
+        line += f"{self.reference_name:>12}{self.reference:9.2f}   ratio {self.ratio:5.2f}"
+        if not (self.at_most or self.at_least):
+            return line
         target = f"at most {self.at_most}" if self.at_most else f"at least {self.at_least}"
         verdict = "MISSED" if self.missed else "met"
-        return f"{line}{self.reference_name:>12}{self.reference:9.2f}   ratio {self.ratio:5.2f}   {target}: {verdict}"
+        return f"{line}   {target}: {verdict}"

@@ -9,12 +9,15 @@ from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_sec
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
 from support import datastream as ds
+from support.desktop import windows_path
+from support.ind_file import IndFile
 from support.quelby import Quelby
 from support.tn3270_host import Host, framed
 from support.transfer_dialog import Operator
 from support.waiting import wait_for
 
 FLOOR = BENCH_PROGRAMS / "terminal_floor.exe"
+TRANSFER_FLOOR = BENCH_PROGRAMS / "ind_file_floor.exe"
 SCREENS_PER_RUN = 500
 LAUNCHES = 15
 IDLE_SECONDS = 5
@@ -126,14 +129,28 @@ def ind_file(desktop):
     content = random.randbytes(TRANSFER_SIZE)
     with Host() as host, tempfile.TemporaryDirectory() as folder:
         operator = Operator(Quelby(desktop, host).connect(), Path(folder, "local.bin"))
+        floor_file = Path(folder, "floor.bin")
+        desktop.start(TRANSFER_FLOOR, host.port, windows_path(floor_file))
+        floor = IndFile(host.accept(negotiate=False))
 
-        def rate(direction, serve, *arguments):
-            operator.start(file_type="BINARY", direction=direction)
+        def rate(serve, *arguments):
             return TRANSFER_SIZE / MEGABYTE / seconds_of(serve, *arguments)
 
-        get, put = medians(
-            lambda: rate("GET", operator.host.serve_get, content), lambda: rate("PUT", operator.host.serve_put), runs=3
+        def by_quelby(direction, serve, *arguments):
+            # As after a click on OK. Without the X focus, a dialog that Wine takes for active updated at half the speed.
+            operator.dialog.focus()
+            operator.start(file_type="BINARY", direction=direction)
+            return rate(serve, *arguments)
+
+        get, floor_get, put, floor_put = medians(
+            lambda: by_quelby("GET", operator.host.serve_get, content),
+            lambda: rate(floor.serve_get, content),
+            lambda: by_quelby("PUT", operator.host.serve_put),
+            lambda: rate(floor.serve_put),
+            runs=5,
         )
         assert operator.local.read_bytes() == content
-        yield Figure("IND$FILE GET of 2 MB", "MB/s", get)
-        yield Figure("IND$FILE PUT of 2 MB", "MB/s", put)
+        assert floor_file.read_bytes() == content
+        assert floor.serve_put() == content
+        yield Figure("IND$FILE GET of 2 MB", "MB/s", get, floor_get)
+        yield Figure("IND$FILE PUT of 2 MB", "MB/s", put, floor_put)
