@@ -147,7 +147,6 @@ def ind_file(desktop):
             lambda: rate(floor.serve_get, content),
             lambda: by_quelby("PUT", operator.host.serve_put),
             lambda: rate(floor.serve_put),
-            runs=5,
         )
         assert operator.local.read_bytes() == content
         assert floor_file.read_bytes() == content
