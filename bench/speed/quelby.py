@@ -4,7 +4,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from bench.pictures import picture_records
+from bench.pictures import hostile_pictures, picture_records, short_lines
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
@@ -33,6 +33,8 @@ REQUEST = framed(FULL_SCREEN) + framed(ds.READ_MODIFIED)
 
 RED_SCREEN = ds.erase_write() + ds.field(0, ds.PROTECTED, ds.RED, ds.REVERSE)
 RED, INSIDE_A_NEW_WINDOW = 0xFF0000, (400, 400)
+# What a redraw could take before the terminal kept to its picture's budget.
+STALLED_SECONDS = 120
 
 
 def start_floor(desktop, host, reply_size=0):
@@ -109,7 +111,28 @@ def graphics(desktop):
     with Host() as host:
         figures = medians(redraw_timer(10_000), redraw_timer(1_000), runs=15)
         yield Figure("Redraw of 10,000 graphics objects", "ms", *figures, "1,000", at_most=12)
+    yield from hostile_graphics(desktop)
 
+
+def hostile_graphics(desktop):
+    """One record that a host could send to stall the terminal, against as many short lines as it has objects."""
+
+    def redraw_after(host, records):
+        session = Quelby(desktop, host).connect()
+        session.host.socket.settimeout(STALLED_SECONDS)
+        for record in (ds.erase_write_alternate(), *records):
+            session.host.show(record)
+        sessions.append(session)
+        return lambda: 1000 * seconds_of(session.host.show, ds.write())
+
+    for name, record, count in hostile_pictures():
+        sessions = []
+        with Host() as host:
+            figures = medians(redraw_after(host, [record]), redraw_after(host, short_lines(count)), runs=5)
+            yield Figure(f"Write after {name}", "ms", *figures, f"{count:,} lines", at_most=3)
+            for session in sessions:
+                session.host.close()
+                session.program.wait(STALLED_SECONDS)
 
 def idle(desktop):
     """Wine's server takes part in every wait for a socket, so its share is shown too."""
