@@ -5,9 +5,31 @@
 
 #include <map>
 
+/// How much a picture holds, as far as its redraw takes time.
+struct PictureSize {
+    std::size_t figures = 0;
+    std::size_t points = 0;        ///< Of lines, fillets and areas; one for each corner of a marker, or character.
+    std::size_t image_pixels = 0;  ///< Of the rows that images hold.
+
+    PictureSize operator+(const PictureSize& other) const
+    {
+        return {figures + other.figures, points + other.points, image_pixels + other.image_pixels};
+    }
+
+    bool exceeds(const PictureSize& limit) const
+    {
+        return figures > limit.figures || points > limit.points || image_pixels > limit.image_pixels;
+    }
+};
+
+/// The most that the host may put into a picture, since every redraw replays all of it: that takes about a second.
+/// A chart that fills the screen has a few thousand figures, and a picture of the whole screen 400,000 pixels.
+constexpr PictureSize picture_budget{.figures = 50'000, .points = 500'000, .image_pixels = 8'000'000};
+
 struct DisplayList {
     std::vector<std::vector<DisplayObject>> segments;  ///< These and their objects in the order of their arrival.
     std::map<std::uint32_t, std::size_t> segment_index;
+    PictureSize size;
 };
 
 inline void add_to_segment(DisplayList& list, std::uint32_t identifier, DisplayObject object)

@@ -11,16 +11,64 @@ namespace {
 
 constexpr std::uint8_t draws_boundary_bit = 0x40;
 
-/// False for a figure that can't bound an area.
-bool add_to_boundary(AreaFigure& area, const Figure& figure)
+bool can_bound_area(const Figure& figure)
+{
+    return std::holds_alternative<LineFigure>(figure) || std::holds_alternative<ArcFigure>(figure) ||
+           std::holds_alternative<FilletFigure>(figure);
+}
+
+/// Only after `can_bound_area`.
+void add_to_boundary(AreaFigure& area, const Figure& figure)
 {
     if (const auto* line = std::get_if<LineFigure>(&figure))
         area.outline.insert(area.outline.end(), line->points.begin(), line->points.end());
-    else if (std::holds_alternative<ArcFigure>(figure) || std::holds_alternative<FilletFigure>(figure))
-        area.curve_types.push_back(static_cast<int>(figure.index()));
     else
-        return false;
-    return true;
+        area.curve_types.push_back(static_cast<int>(figure.index()));
+}
+
+std::size_t pixels_held(const ImageFigure& image)
+{
+    std::size_t pixels = 0;
+    for (const auto& row : image.rows)
+        pixels += std::min(image.width, static_cast<int>(row.size()) * 8);
+    return pixels;
+}
+
+/// What a figure adds to its picture.
+struct SizeOf {
+    PictureSize operator()(const StringFigure& text) const { return {1, text.characters.size()}; }
+    PictureSize operator()(const LineFigure& line) const { return {1, line.points.size()}; }
+    PictureSize operator()(const ImageFigure& image) const { return {1, 1, pixels_held(image)}; }
+    PictureSize operator()(const ArcFigure& /*arc*/) const { return {1, 1}; }
+    PictureSize operator()(const FilletFigure& fillet) const { return {1, fillet.points.size()}; }
+    PictureSize operator()(const MarkerFigure& markers) const { return {1, markers.corners.size()}; }
+    PictureSize operator()(const AreaFigure& area) const { return {1, area.outline.size() + area.curve_types.size()}; }
+};
+
+PictureSize size_of(const Figure& figure)
+{
+    return std::visit(SizeOf{}, figure);
+}
+
+/// Whether the picture could grow by so much. If not, the record is refused, and the picture stays as it is.
+bool has_room_for(lu* session, const PictureSize& growth)
+{
+    if (!(session->grcb.display_list.size + growth).exceeds(picture_budget))
+        return true;
+    trace(Trace::GraphicsErrors, "%s: picture too large: 0x%.2x\n", "gr_add_object",
+          byte_of(session->grcb.parser.structure_type));
+    stream_error(session, Prog::BadStructuredField);
+    return false;
+}
+
+void add_within_budget(lu* session, const ObjectHead& head, Figure figure)
+{
+    DisplayList& list = session->grcb.display_list;
+    const PictureSize growth = size_of(figure);
+    if (!has_room_for(session, growth))
+        return;
+    list.size = list.size + growth;
+    add_to_segment(list, session->grcb.parser.identifier, {head, std::move(figure)});
 }
 
 std::optional<std::uint8_t> choose_pattern(const lu* session)
@@ -46,9 +94,15 @@ std::optional<std::uint8_t> choose_pattern(const lu* session)
 void gr_add_object(lu* session, Figure figure)
 {
     grcb& graphics = session->grcb;
-    if (graphics.area && add_to_boundary(graphics.area->figure, figure) && !graphics.area->draws_boundary)
-        return;
-    add_to_segment(graphics.display_list, graphics.parser.identifier, {graphics.attributes.head, std::move(figure)});
+    if (graphics.area && can_bound_area(figure)) {
+        // An open area may go on through many fields before it is added.
+        if (!has_room_for(session, SizeOf{}(graphics.area->figure) + size_of(figure)))
+            return;
+        add_to_boundary(graphics.area->figure, figure);
+        if (!graphics.area->draws_boundary)
+            return;
+    }
+    add_within_budget(session, graphics.attributes.head, std::move(figure));
 }
 
 void gr_begin_area(lu* session, std::uint8_t flags)
@@ -69,7 +123,7 @@ void gr_end_area(lu* session, Operand operand)
     std::optional<OpenArea> area = std::exchange(graphics.area, std::nullopt);
     const bool dropped = std::ranges::any_of(operand.rest(), [](std::uint8_t byte) { return byte != 0; });
     if (area && !dropped && !(area->figure.outline.empty() && area->figure.curve_types.empty()))
-        add_to_segment(graphics.display_list, graphics.parser.identifier, {area->head, std::move(area->figure)});
+        add_within_budget(session, area->head, std::move(area->figure));
 }
 
 void gr_erase_graphics(lu* session)

@@ -300,6 +300,79 @@ TEST(GraphicsErrors, AProtocolErrorEndsTheRecordAndTheNextOneWorks)
     }
 }
 
+/// Of 126 points, a line as long as an order can be.
+const Bytes long_line = order(0xE1, xy(0, 0) + Bytes(250, 0));
+
+/// A field that goes on with the structure of those before it, and adds a segment.
+Bytes further_segment(const Bytes& orders, bool last = false)
+{
+    return wsf(hex(last ? "0F10 0040 00" : "0F10 0000 00") + segment(orders));
+}
+
+/// In fields as large as they can be. The first one begins a structure, and the last ends it when `last` is set.
+std::vector<Bytes> fields_of(const Bytes& figure, std::size_t count, const Bytes& first = {}, bool last = true)
+{
+    std::vector<Bytes> fields;
+    const std::size_t per_field = 60'000 / figure.size();
+    for (std::size_t sent = 0; sent < count; sent += per_field) {
+        Bytes orders = sent == 0 ? first : Bytes{};
+        for (std::size_t index = sent; index < std::min(count, sent + per_field); ++index)
+            orders += figure;
+        fields.push_back(further_segment(orders, last && sent + per_field >= count));
+        fields.back()[6] |= sent == 0 ? piece_bit::first : 0;
+    }
+    return fields;
+}
+
+TEST(GraphicsErrors, APictureBeyondItsBudgetIsRefusedAndWhatCameBeforeStays)
+{
+    struct Case {
+        const char* what;
+        Bytes figure;
+        std::size_t fit;  ///< How many of them the budget has room for.
+    };
+    const Case cases[] = {
+        {"figures", order(0xC2, xy(1, 1)), picture_budget.figures},
+        {"points", long_line, picture_budget.points / 126},
+        {"image pixels", begin_image(2040, 9) + order(0x92, Bytes(255, 0xFF)) + end_image,
+         picture_budget.image_pixels / 2040},
+    };
+    for (const auto& [what, figure, fit] : cases) {
+        GraphicsTerminal terminal;
+        for (const Bytes& record : fields_of(figure, fit))
+            terminal.host_sends(record);
+        ASSERT_EQ(terminal.prog(), 0) << what;
+        ASSERT_EQ(terminal.objects().size(), fit) << what;
+
+        platform.graphics_redraws = 0;
+        terminal.host_sends(drawing(figure + a_line));
+        EXPECT_EQ(terminal.prog(), 471) << what;
+        EXPECT_EQ(terminal.objects().size(), fit) << what;
+        terminal.host_sends(plain_write(0));
+        EXPECT_EQ(platform.graphics_redraws, 1) << what;
+
+        terminal.host_sends(instructions(hex("0A00")));
+        terminal.host_sends(drawing(figure));
+        EXPECT_EQ(terminal.objects().size(), 1U) << what;
+    }
+}
+
+TEST(GraphicsErrors, AnOpenAreaCanNotOutgrowTheBudget)
+{
+    GraphicsTerminal terminal;
+    const std::size_t fit = picture_budget.points / 126;
+    for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
+        terminal.host_sends(record);
+    EXPECT_EQ(terminal.prog(), 0);
+
+    terminal.host_sends(further_segment(long_line));
+    EXPECT_EQ(terminal.prog(), 471);
+    terminal.host_sends(further_segment(end_area, true));
+    const auto figures = terminal.figures();
+    ASSERT_EQ(figures.size(), 1U);
+    EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126);
+}
+
 // ---- Pieces, cuts and redrawing
 
 const Bytes busy_orders = all_attributes + hex("38F0") + begin_bounded_area + order(0xE1, xy(1, 2) + hex("0304 FFFF")) +
