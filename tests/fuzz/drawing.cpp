@@ -64,14 +64,15 @@ struct Renderer {
         }
     }
 
-    void operator()(const LineFigure& line) const { draw_path(line.points); }
-    void operator()(const ArcFigure& arc) const { draw_path(arc_points(arc)); }
-
-    void operator()(const FilletFigure& fillet) const
+    void draw_paths(const std::vector<PixelPath>& paths) const
     {
-        for (const PixelPath& piece : fillet_pieces(fillet))
-            draw_path(piece);
+        for (const PixelPath& path : paths)
+            draw_path(path);
     }
+
+    void operator()(const LineFigure& line) const { draw_path(line.points); }
+    void operator()(const ArcFigure& arc) const { draw_paths(arc_points(arc, whole_bitmap(session))); }
+    void operator()(const FilletFigure& fillet) const { draw_paths(fillet_pieces(fillet, whole_bitmap(session))); }
 
     void operator()(const StringFigure& text) const
     {

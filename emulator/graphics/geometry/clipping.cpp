@@ -1,6 +1,7 @@
 #include "emulator/graphics/geometry/clipping.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -49,16 +50,22 @@ std::vector<PixelPath> visible_runs(const PixelPath& path, const PixelRect& box)
 
 std::optional<PlacedDib> visible_image(const ImageFigure& image, const PixelRect& box)
 {
+    // Only the rows that the host has sent show, and none is wider than the image.
+    const int rows = std::min(image.height, static_cast<int>(image.rows.size()));
+    int columns = 0;
+    for (const auto& row : std::span{image.rows}.first(rows))
+        columns = std::max(columns, std::min(image.width, static_cast<int>(row.size()) * 8));
+
     // In the image's own columns and rows.
     const int left = std::max(0, box.left - image.position.x);
     const int top = std::max(0, box.top - image.position.y);
-    const int right = std::min(image.width, box.right - image.position.x);
-    const int bottom = std::min(image.height, box.bottom - image.position.y);
+    const int right = std::min(columns, box.right - image.position.x);
+    const int bottom = std::min(rows, box.bottom - image.position.y);
     if (left >= right || top >= bottom)
         return std::nullopt;
 
     Dib pixels = blank_dib(right - left, bottom - top, PixelDepth::Monochrome);
-    for (int y = top; y < std::min(bottom, static_cast<int>(image.rows.size())); ++y) {
+    for (int y = top; y < bottom; ++y) {
         const ByteSpan row = image.rows[y];
         for (int x = left; x < std::min(right, static_cast<int>(row.size()) * 8); ++x)
             merge_pixel(pixels, x - left, bottom - 1 - y, stream_bit(row, x));

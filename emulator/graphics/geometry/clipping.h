@@ -14,5 +14,6 @@ struct PlacedDib {
     Dib pixels;
 };
 
-/// The pixels of an image that lie within a box, without its right and bottom edges.
+/// The pixels of an image that lie within a box, without its right and bottom edges. Those of rows that the host has
+/// not sent are left out.
 std::optional<PlacedDib> visible_image(const ImageFigure& image, const PixelRect& box);

@@ -4,8 +4,68 @@
 
 namespace {
 
-/// A curve longer than this runs mostly off the screen, and finer steps would cost time without moving a pixel.
-constexpr int max_bezier_steps = 4096;
+/// A curve up to this long goes in steps of a pixel. A longer one runs mostly off the screen, and a host can make one
+/// loop through it again and again: it is followed only as closely as its pixels need.
+constexpr int longest_stepped_curve = 4096;
+
+/// How far a curve may stray from a straight line that stands for it, in pixels.
+constexpr double flatness = 0.5;
+
+/// Halving a longer curve's stretches this often makes them far shorter than a pixel.
+constexpr int deepest_halving = 30;
+
+/// Up to this many steps are computed without asking whether they can be seen.
+constexpr int fewest_tested_steps = 16;
+
+/// A computed point is truncated to a pixel, which moves it by less than this.
+constexpr double rounding_slack = 1;
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+Point between(Point from, Point to, double fraction)
+{
+    return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction};
+}
+
+PixelPoint truncated(Point point)
+{
+    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+
+/// Whether a disc, or a box given by its corners, may hold a point of the box `reach`, edges included.
+bool may_reach(const PixelRect& reach, Point low, Point high)
+{
+    return low.x - rounding_slack <= reach.right && high.x + rounding_slack >= reach.left &&
+           low.y - rounding_slack <= reach.bottom && high.y + rounding_slack >= reach.top;
+}
+
+bool disc_may_reach(const PixelRect& reach, Point centre, double radius)
+{
+    return may_reach(reach, {centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius});
+}
+
+/// Gathers the runs of a path. A run breaks where a stretch of the curve is left out.
+class Runs {
+public:
+    void start(PixelPoint point) { runs_.push_back({point}); }
+
+    /// Only after `start`.
+    void extend(PixelPoint point) { extend_path(runs_.back(), point); }
+
+    std::vector<PixelPath> taken()
+    {
+        std::erase_if(runs_, [](const PixelPath& run) { return run.size() < 2; });
+        return std::move(runs_);
+    }
+
+private:
+    std::vector<PixelPath> runs_;
+};
+
+// ---- Steps of a pixel
 
 double distance(PixelPoint from, PixelPoint to)
 {
@@ -17,6 +77,32 @@ PixelPoint midpoint(PixelPoint from, PixelPoint to)
     return {(from.x + to.x) / 2, (from.y + to.y) / 2};
 }
 
+/// Walks the points of the steps from 0 to `steps`, leaving out each stretch of steps that `may_be_seen` rules out.
+/// The points that are computed are those of the whole walk.
+template <typename PointAt, typename MayBeSeen>
+std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_seen)
+{
+    Runs runs;
+    int walked_to = -1;
+    const auto walk = [&](const auto& self, int from, int to) -> void {
+        if (!may_be_seen(from, to))
+            return;
+        if (to - from > fewest_tested_steps) {
+            const int middle = from + (to - from) / 2;
+            self(self, from, middle);
+            self(self, middle, to);
+            return;
+        }
+        if (walked_to != from)
+            runs.start(point_at(from));
+        for (int step = from + 1; step <= to; ++step)
+            runs.extend(point_at(step));
+        walked_to = to;
+    };
+    walk(walk, 0, steps);
+    return runs.taken();
+}
+
 /// In whole numbers, because a rounding error just below a pixel's edge would put a dent into a level stretch.
 int bezier_coordinate(int start, int control, int end, std::int64_t step, std::int64_t steps)
 {
@@ -24,32 +110,111 @@ int bezier_coordinate(int start, int control, int end, std::int64_t step, std::i
     return static_cast<int>((rest * rest * start + 2 * rest * step * control + step * step * end) / (steps * steps));
 }
 
-PixelPoint point_on_arc(const ArcFigure& arc, double angle)
+// ---- Longer curves
+
+/// A quadratic Bezier curve, by its three points.
+struct Bezier {
+    Point start;
+    Point control;
+    Point end;
+
+    /// The same curve between two of its parameters, from 0 to 1.
+    Bezier stretch(double from, double to) const
+    {
+        const Point first_from = between(start, control, from);
+        const Point second_from = between(control, end, from);
+        const Point first_to = between(start, control, to);
+        const Point second_to = between(control, end, to);
+        return {between(first_from, second_from, from), between(first_to, second_to, from),
+                between(first_to, second_to, to)};
+    }
+
+    /// The curve lies within the triangle of its points.
+    bool may_reach(const PixelRect& reach) const
+    {
+        return ::may_reach(reach, {std::min({start.x, control.x, end.x}), std::min({start.y, control.y, end.y})},
+                           {std::max({start.x, control.x, end.x}), std::max({start.y, control.y, end.y})});
+    }
+
+    /// Its farthest point from the chord is half as far out as the control point is from the chord's middle.
+    bool is_flat() const
+    {
+        const Point middle = between(start, end, 0.5);
+        return std::hypot(control.x - middle.x, control.y - middle.y) / 2 <= flatness;
+    }
+};
+
+void follow(const Bezier& curve, double from, double to, int depth, const PixelRect& reach, Runs& runs,
+            double& followed_to)
+{
+    const Bezier piece = curve.stretch(from, to);
+    if (!piece.may_reach(reach))
+        return;
+    if (depth == deepest_halving || piece.is_flat()) {
+        if (followed_to != from)
+            runs.start(truncated(piece.start));
+        runs.extend(truncated(piece.end));
+        followed_to = to;
+        return;
+    }
+    const double middle = (from + to) / 2;
+    follow(curve, from, middle, depth + 1, reach, runs, followed_to);
+    follow(curve, middle, to, depth + 1, reach, runs, followed_to);
+}
+
+Point exact(PixelPoint point)
+{
+    return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
+std::vector<PixelPath> followed_curve(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach)
+{
+    Runs runs;
+    double followed_to = -1;
+    follow({exact(start), exact(control), exact(end)}, 0, 1, 0, reach, runs, followed_to);
+    return runs.taken();
+}
+
+// ---- Arcs
+
+Point exact_point_on_arc(const ArcFigure& arc, double angle)
 {
     const double rotation = arc.rotation * full_turn / arc_units_per_turn;
     const double along = arc.major_radius * std::cos(angle);
     const double across = arc.minor_radius * std::sin(angle);
-    return {arc.centre.x + rounded(std::cos(rotation) * along - std::sin(rotation) * across),
-            arc.centre.y - rounded(std::sin(rotation) * along + std::cos(rotation) * across)};
+    return {std::cos(rotation) * along - std::sin(rotation) * across,
+            std::sin(rotation) * along + std::cos(rotation) * across};
+}
+
+PixelPoint point_on_arc(const ArcFigure& arc, double angle)
+{
+    const auto [x, y] = exact_point_on_arc(arc, angle);
+    return {arc.centre.x + rounded(x), arc.centre.y - rounded(y)};
 }
 
 }  // namespace
 
-PixelPath bezier_points(PixelPoint start, PixelPoint control, PixelPoint end)
+std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach)
 {
     const int length = static_cast<int>(distance(start, control) + distance(control, end));
     if (length < 2)
         return {};
-    const int steps = std::min(length + 1, max_bezier_steps);
-    PixelPath path;
-    for (int step = 0; step <= steps; ++step) {
-        extend_path(path, {bezier_coordinate(start.x, control.x, end.x, step, steps),
-                           bezier_coordinate(start.y, control.y, end.y, step, steps)});
-    }
-    return path;
+    if (length > longest_stepped_curve)
+        return followed_curve(start, control, end, reach);
+
+    const int steps = length + 1;
+    const Bezier curve{exact(start), exact(control), exact(end)};
+    const auto point_at = [&](int step) {
+        return PixelPoint{bezier_coordinate(start.x, control.x, end.x, step, steps),
+                          bezier_coordinate(start.y, control.y, end.y, step, steps)};
+    };
+    const auto may_be_seen = [&](int from, int to) {
+        return curve.stretch(static_cast<double>(from) / steps, static_cast<double>(to) / steps).may_reach(reach);
+    };
+    return walk_steps(steps, point_at, may_be_seen);
 }
 
-std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet)
+std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach)
 {
     const PixelPath& points = fillet.points;
     std::vector<PixelPath> pieces;
@@ -58,20 +223,34 @@ std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet)
         const PixelPoint after = points[control + 1];
         const PixelPoint start = control == 1 ? before : midpoint(before, points[control]);
         const PixelPoint end = control + 2 == points.size() ? after : midpoint(points[control], after);
-        pieces.push_back(bezier_points(start, points[control], end));
+        for (PixelPath& run : bezier_points(start, points[control], end, reach))
+            pieces.push_back(std::move(run));
     }
     return pieces;
 }
 
-PixelPath arc_points(const ArcFigure& arc)
+std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach)
 {
     const int radius = std::min(arc.major_radius, arc.minor_radius);
     if (radius == 0)
         return {};
     const double step = 2 * std::acos((radius - 0.5) / radius);
-    PixelPath path;
-    for (int count = 0; count * step < full_turn; ++count)
-        extend_path(path, point_on_arc(arc, count * step));
-    extend_path(path, point_on_arc(arc, full_turn));
-    return path;
+    // The steps below a full turn, and one that ends it.
+    int steps = static_cast<int>(std::ceil(full_turn / step));
+    while (steps > 1 && (steps - 1) * step >= full_turn)
+        --steps;
+    while (steps * step < full_turn)
+        ++steps;
+    const auto angle_at = [&](int count) { return count < steps ? count * step : full_turn; };
+
+    // No point moves faster along the ellipse than one on the circle of its larger radius.
+    const double largest_radius = std::max(arc.major_radius, arc.minor_radius);
+    const auto may_be_seen = [&](int from, int to) {
+        const double middle = (angle_at(from) + angle_at(to)) / 2;
+        const auto [x, y] = exact_point_on_arc(arc, middle);
+        return disc_may_reach(reach, {arc.centre.x + x, arc.centre.y - y},
+                              largest_radius * (angle_at(to) - angle_at(from)) / 2);
+    };
+    const auto point_at = [&](int count) { return point_on_arc(arc, angle_at(count)); };
+    return walk_steps(steps, point_at, may_be_seen);
 }

@@ -1,13 +1,16 @@
-// Turns arcs and fillets into paths of straight lines.
+// Turns arcs and fillets into paths of straight lines. A few bytes from the host can describe a curve that runs through
+// thousands of screens, so only the stretches that may reach into a given box are computed; a path breaks into runs
+// where a stretch is left out.
 #pragma once
 
+#include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
-/// The quadratic Bezier curve from `start` to `end`, in steps of about a pixel. Empty when it is shorter than two.
-PixelPath bezier_points(PixelPoint start, PixelPoint control, PixelPoint end);
+/// The quadratic Bezier curve from `start` to `end`, in steps of about a pixel. None when it is shorter than two.
+std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach);
 
-/// One curve for each inner point of the fillet. They meet halfway between those points.
-std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet);
+/// One curve for each inner point of the fillet, each in one run or more. They meet halfway between those points.
+std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach);
 
-/// The closed ellipse, true to half a pixel. Empty when it has no width.
-PixelPath arc_points(const ArcFigure& arc);
+/// The closed ellipse, true to half a pixel. None when it has no width.
+std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach);

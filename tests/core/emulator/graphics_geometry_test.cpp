@@ -7,14 +7,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
+/// A screen, and a box from which no curve strays.
+constexpr PixelRect screen{0, 0, 720, 560};
+constexpr PixelRect everywhere{-(1 << 26), -(1 << 26), 1 << 26, 1 << 26};
+
+/// The one run of a curve that is not cut.
+PixelPath whole(const std::vector<PixelPath>& runs)
+{
+    EXPECT_EQ(runs.size(), 1U);
+    return runs.empty() ? PixelPath{} : runs.front();
+}
+
 TEST(Curves, AFilletRunsThroughTheMidpointsOfItsInnerLegs)
 {
-    EXPECT_TRUE(fillet_pieces({{{0, 0}, {9, 9}}}).empty());
+    EXPECT_TRUE(fillet_pieces({{{0, 0}, {9, 9}}}, everywhere).empty());
 
-    const auto pieces = fillet_pieces({{{0, 0}, {40, 0}, {40, 41}, {80, 41}}});
+    const auto pieces = fillet_pieces({{{0, 0}, {40, 0}, {40, 41}, {80, 41}}}, everywhere);
     ASSERT_EQ(pieces.size(), 2U);
     EXPECT_EQ(pieces[0].front(), (PixelPoint{0, 0}));
     EXPECT_EQ(pieces[0].back(), (PixelPoint{40, 20}));
@@ -23,35 +35,78 @@ TEST(Curves, AFilletRunsThroughTheMidpointsOfItsInnerLegs)
     EXPECT_EQ(std::ranges::count(pieces[0], PixelPoint{30, 5}), 1) << "halfway along";
 }
 
-TEST(Curves, ABezierCurveIsLevelWhereItShouldBeAndBoundedInSize)
+TEST(Curves, ABezierCurveIsLevelWhereItShouldBe)
 {
-    EXPECT_TRUE(bezier_points({0, 0}, {1, 0}, {1, 0}).empty());
-    for (const PixelPoint point : bezier_points({0, 100}, {33, 100}, {97, 100}))
+    EXPECT_TRUE(bezier_points({0, 0}, {1, 0}, {1, 0}, everywhere).empty());
+    for (const PixelPoint point : whole(bezier_points({0, 100}, {33, 100}, {97, 100}, everywhere)))
         ASSERT_EQ(point.y, 100);
-
-    const PixelPath vast = bezier_points({-65536, -65536}, {65536, 65536}, {-65536, 65536});
-    EXPECT_LT(vast.size(), 5000U);
-    EXPECT_EQ(vast.back(), (PixelPoint{-65536, 65536}));
 }
 
 TEST(Curves, AnArcIsAClosedEllipseTurnedAgainstTheClock)
 {
-    EXPECT_TRUE(arc_points({{0, 0}, 10, 0, 0}).empty());
+    EXPECT_TRUE(arc_points({{0, 0}, 10, 0, 0}, everywhere).empty());
 
-    const PixelPath circle = arc_points({{50, 60}, 10, 10, 0});
+    const PixelPath circle = whole(arc_points({{50, 60}, 10, 10, 0}, everywhere));
     EXPECT_EQ(circle.front(), (PixelPoint{60, 60}));
     EXPECT_EQ(circle.back(), circle.front());
     EXPECT_EQ(circle.size(), 11U);
     for (const PixelPoint point : circle)
         EXPECT_NEAR(std::hypot(point.x - 50, point.y - 60), 10, 1.6);
 
-    const PixelPath upright = arc_points({{0, 0}, 100, 20, 90 * 64});
+    const PixelPath upright = whole(arc_points({{0, 0}, 100, 20, 90 * 64}, everywhere));
     EXPECT_EQ(upright.front(), (PixelPoint{0, -100}));
     EXPECT_LT(upright[1].x, 0);
     EXPECT_EQ(std::ranges::max(upright, {}, &PixelPoint::x).x, 20);
+}
 
-    constexpr int largest_radius = 46341 * 256;
-    EXPECT_LT(arc_points({{65536, 65536}, largest_radius, largest_radius, 45 * 64}).size(), 11000U);
+std::vector<PixelPath> seen_in(const std::vector<PixelPath>& paths, const PixelRect& box)
+{
+    std::vector<PixelPath> seen;
+    for (const PixelPath& path : paths)
+        std::ranges::move(visible_runs(path, box), std::back_inserter(seen));
+    return seen;
+}
+
+std::size_t points_in(const std::vector<PixelPath>& paths)
+{
+    std::size_t count = 0;
+    for (const PixelPath& path : paths)
+        count += path.size();
+    return count;
+}
+
+TEST(Curves, OnlyTheStretchesThatCanReachTheBoxAreComputed)
+{
+    // The largest that the host can make: parameters of 32767 and a multiplier of almost 256.
+    constexpr int vast = 11'862'000;
+    // So that the end of the larger radius, turned by 15 degrees, lies on the screen.
+    const PixelPoint through_screen{360 - static_cast<int>(vast * std::cos(full_turn / 24)),
+                                    280 + static_cast<int>(vast * std::sin(full_turn / 24))};
+    const auto arc = [](ArcFigure figure) { return [=](const PixelRect& reach) { return arc_points(figure, reach); }; };
+    const auto bezier = [](PixelPoint start, PixelPoint control, PixelPoint end) {
+        return [=](const PixelRect& reach) { return bezier_points(start, control, end, reach); };
+    };
+    struct Case {
+        const char* what;
+        std::function<std::vector<PixelPath>(const PixelRect&)> curve;
+        std::size_t most_points;
+    };
+    const Case cases[] = {
+        {"a circle on the screen", arc({{50, 60}, 10, 10, 0}), 11},
+        {"a vast circle around the screen", arc({{360, 280}, vast, vast, 45 * 64}), 0},
+        {"a vast circle through the screen", arc({{360 - vast, 280}, vast, vast, 0}), 50},
+        {"a vast turned ellipse across the screen", arc({through_screen, vast, vast / 3, 15 * 64}), 50},
+        {"a flat ellipse across the screen", arc({{360, 280}, vast, 1, 10 * 64}), 5},
+        {"a curve that leaves the screen and comes back", bezier({100, 100}, {1500, 250}, {100, 400}), 2000},
+        {"a vast curve across the screen", bezier({-32000, -32000}, {360, 280}, {32000, 32000}), 40},
+        {"a vast curve that turns on the screen", bezier({-32000, 100}, {32720, 300}, {-32000, 500}), 100},
+        {"a vast curve beside the screen", bezier({-32000, -32000}, {-32000, 32000}, {-1000, 32000}), 0},
+    };
+    for (const auto& [what, curve, most_points] : cases) {
+        const std::vector<PixelPath> computed = curve(screen);
+        EXPECT_EQ(seen_in(computed, screen), seen_in(curve(everywhere), screen)) << what;
+        EXPECT_LE(points_in(computed), most_points) << what;
+    }
 }
 
 TEST(Clipping, APathKeepsItsStretchesWithinTheBox)
@@ -69,13 +124,21 @@ TEST(Clipping, APathKeepsItsStretchesWithinTheBox)
 
 TEST(Clipping, AnImageTakesOnlyThePixelsThatShow)
 {
-    const ImageFigure image{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, Bytes(255, 0xFF)}};
-    const auto seen = visible_image(image, {0, 0, 12, 3});
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->position, (PixelPoint{0, 0}));
-    EXPECT_EQ(seen->pixels.bits, hex("00000000 FFF00000 A0000000"));
-    EXPECT_FALSE(visible_image({{12, 0}, 8, 8}, {0, 0, 12, 3}));
-    EXPECT_FALSE(visible_image({{0, 0}, 0, 8}, {0, 0, 12, 3}));
+    // Only the rows that have been sent, and within the image.
+    const std::tuple<ImageFigure, PixelPoint, Bytes> cases[] = {
+        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, Bytes(255, 0xFF)}}, {0, 0}, hex("FFF00000 A0000000")},
+        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, {0x5F}}}, {0, 0}, hex("F0000000 A0000000")},
+        {{{2, 1}, 5, 8000, {{0xFF, 0xFF}}}, {2, 1}, hex("F8000000")},
+    };
+    for (const auto& [image, position, bits] : cases) {
+        const auto seen = visible_image(image, {0, 0, 12, 3});
+        ASSERT_TRUE(seen) << bits;
+        EXPECT_EQ(seen->position, position);
+        EXPECT_EQ(seen->pixels.bits, bits);
+    }
+    for (const ImageFigure& unseen : {ImageFigure{{12, 0}, 8, 8, {{0xFF}}}, ImageFigure{{0, 0}, 0, 8, {{0xFF}}},
+                                      ImageFigure{{0, 0}, 800, 640}, ImageFigure{{-8, 0}, 800, 640, {{0xFF}}}})
+        EXPECT_FALSE(visible_image(unseen, {0, 0, 12, 3})) << unseen.position.x << ", " << unseen.width;
 }
 
 TEST(AreaFill, TheInsideIsFoundByTheEvenOddRuleWithinTheBox)

@@ -58,6 +58,7 @@ Bytes drawing_on_blue(const Bytes& orders)
     return wsf(hex("0F10 00C000") + blue_ground + segment(orders));
 }
 
+/// Its last row has not been sent, and shows what lies beneath.
 const Bytes small_image =
     order(0xD1, xy(0, 0) + hex("0000") + xy(3, 3)) + order(0x92, hex("A0")) + order(0x92, hex("40")) + hex("9300");
 
@@ -180,7 +181,7 @@ TEST(Rendering, TheBackgroundMixDecidesWhatShowsBehindImagesAndMarkers)
     for (const std::uint8_t mix : {1, 2, 3, 5}) {
         GraphicsScreen screen;
         screen.host_sends(drawing_on_blue(Bytes{0x0D, mix, 0x0A, Red} + small_image + blank_marker));
-        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "...1111", "1111111"}
+        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "1111111", "1111111"}
                                          : Picture{"2121111", "1211111", "1111111", "1111111"};
         EXPECT_EQ(screen.picture_at(0, 0, 7, 4), expected) << +mix;
     }

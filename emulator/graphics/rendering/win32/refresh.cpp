@@ -20,25 +20,41 @@ namespace {
 /// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
 constexpr int clipping_margin = 256;
 
+/// The box that lines are cut to, and within which the points of a curve are worth computing.
+PixelRect line_reach(const lu* session)
+{
+    return {-clipping_margin, -clipping_margin, session->dcb.bitmap_width + clipping_margin,
+            session->dcb.bitmap_height + clipping_margin};
+}
+
+void stroke_visible_runs(const lu* session, const PixelPath& path)
+{
+    for (const PixelPath& run : visible_runs(path, line_reach(session)))
+        stroke_path(session_dc(session), run);
+}
+
+void stroke_each(const lu* session, const std::vector<PixelPath>& paths)
+{
+    for (const PixelPath& path : paths)
+        stroke_visible_runs(session, path);
+}
+
 void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
-    if (head.line_type == line_type::invisible)
-        return;
-    const PixelRect box{-clipping_margin, -clipping_margin, session->dcb.bitmap_width + clipping_margin,
-                        session->dcb.bitmap_height + clipping_margin};
-    for (const PixelPath& run : visible_runs(path, box))
-        stroke_path(session_dc(session), run);
+    if (head.line_type != line_type::invisible)
+        stroke_visible_runs(session, path);
 }
 
 void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
 {
-    for (const PixelPath& piece : fillet_pieces(fillet))
-        draw_polyline(session, head, piece);
+    if (head.line_type != line_type::invisible)
+        stroke_each(session, fillet_pieces(fillet, line_reach(session)));
 }
 
 void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
 {
-    draw_polyline(session, head, arc_points(arc));
+    if (head.line_type != line_type::invisible)
+        stroke_each(session, arc_points(arc, line_reach(session)));
 }
 
 /// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
