@@ -11,7 +11,7 @@ void gr_begin_field(lu* session);
 /// Takes the next bytes of a graphics data unit, segment or procedure.
 void wsf_graphics(buf* buffer);
 
-/// Draws the picture over the text.
+/// Draws the whole screen: the text, and the picture over it.
 void gr_redraw(lu* session);
 
 /// Draws the picture if the record has completed a segment. Doing so after every segment would take time in the square

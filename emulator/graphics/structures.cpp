@@ -140,6 +140,12 @@ void wsf_graphics(buf* buffer)
 void gr_redraw(lu* session)
 {
     session->grcb.redraw_due = false;
+    if (session->grcb.display_list.segments.empty())
+        return ref_scr(session, 0, session->bufsize);
+    // Mixes such as XOR combine with what is there, so the picture goes over the text alone each time: the same list
+    // then always looks the same.
+    erase_scr(session);
+    ref_scr(session, 0, session->bufsize);
     refresh_gr(session);
 }
 

@@ -113,6 +113,5 @@ void erase_ps(lu* session, ScreenSize size)
 
 void redraw_screen(lu* session)
 {
-    ref_scr(session, 0, session->bufsize);
     gr_redraw(session);
 }

@@ -108,6 +108,26 @@ TEST(Rendering, TheMixCombinesLinesAndAreasWithWhatIsThere)
     }
 }
 
+TEST(Rendering, AnXorFigureLooksTheSameAfterEveryRedraw)
+{
+    GraphicsScreen screen;
+    const auto white_pixels = [&] {
+        std::size_t count = 0;
+        for (const std::string& row : screen.picture_at(-60, 60, 120, 120))
+            count += std::ranges::count(row, '7');
+        return count;
+    };
+    screen.host_sends(drawing(hex("0C04 0A07") + square_area(-50, 50, 100)));
+    ASSERT_EQ(white_pixels(), 10'000U);
+    for (const Bytes& record : {drawing(line(200, 100, 250, 100), 2), drawing(line(200, 90, 250, 90), 3),
+                                plain_write(0), hex("6F"), drawing(line(200, 80, 250, 80), 2)}) {
+        screen.host_sends(record);
+        EXPECT_EQ(white_pixels(), 10'000U) << record;
+    }
+    const std::string lines{screen.pixel_at(225, 100), screen.pixel_at(225, 90), screen.pixel_at(225, 80)};
+    EXPECT_EQ(lines, "777");
+}
+
 TEST(Rendering, ArcsAndFilletsAreCurved)
 {
     GraphicsScreen screen;
