@@ -14,12 +14,13 @@ void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush)
     Ellipse(dc, box.left, box.top, box.right, box.bottom);
 }
 
-void gr_predefined_marker(HDC dc, const MarkerShape& shape, Color color)
+void gr_predefined_marker(HDC dc, const MarkerShape& shape, const ObjectHead& head)
 {
+    const Color color = colormap[head.color];
     const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
     SetDCBrushColor(dc, color);
     for (const PixelPath& stroke : shape.strokes)
-        stroke_path(dc, stroke);
+        stroke_path(dc, stroke, head);
     if (!shape.filled_polygon.empty())
         fill_path(dc, shape.filled_polygon);
     if (shape.filled_square)
@@ -43,7 +44,6 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
     for (const PixelPoint corner : markers.corners) {
         if (!has_clear_background(head))
             fill_rect(dc, shifted({0, 0, markers.width, markers.height}, corner.x, corner.y), session->dcb.bg);
-        gr_predefined_marker(dc, marker_shape(markers.symbol, corner, markers.width, markers.height),
-                             colormap[head.color]);
+        gr_predefined_marker(dc, marker_shape(markers.symbol, corner, markers.width, markers.height), head);
     }
 }

@@ -10,7 +10,7 @@ struct DashPattern {
     std::array<DWORD, 6> pattern;
 };
 
-/// For the line types from 1 on. All others are solid.
+/// For the line types from 1 on.
 constexpr std::array<DashPattern, 6> dashes{{
     {2, {4, 6}},
     {2, {12, 6}},
@@ -45,6 +45,15 @@ RasterOperation raster_operation(Mix mix)
     }
 }
 
+/// A geometric pen covers the last pixel of a path whose last stretch is neither level nor upright, a cosmetic one
+/// never. On a closed path that pixel is the first, which is drawn already.
+bool ends_aslant(const PixelPath& path)
+{
+    const PixelPoint last = path.back();
+    const PixelPoint before = path[path.size() - 2];
+    return last.x != before.x && last.y != before.y && last != path.front();
+}
+
 std::vector<POINT> win32_points(const PixelPath& path)
 {
     std::vector<POINT> points;
@@ -62,8 +71,10 @@ UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
     SetROP2(dc, raster_operation(head.mix).binary);
     SetTextColor(dc, brush.lbColor);
 
+    if (has_cosmetic_pen(head))
+        return UniquePen{ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &brush, 0, nullptr)};
     const DWORD width = std::max<DWORD>(head.line_width, 1);
-    if (head.line_type < 1 || head.line_type > dashes.size())
+    if (!is_dashed(head.line_type))
         return UniquePen{ExtCreatePen(PS_GEOMETRIC | PS_SOLID, width, &brush, 0, nullptr)};
 
     // Round ends would close the gaps of a wide line.
@@ -72,9 +83,14 @@ UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
         ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, width, &brush, dash.count, dash.pattern.data())};
 }
 
-void stroke_path(HDC dc, const PixelPath& path)
+void stroke_path(HDC dc, const PixelPath& path, const ObjectHead& head)
 {
     Polyline(dc, win32_points(path).data(), static_cast<int>(path.size()));
+    if (has_cosmetic_pen(head) && path.size() > 1 && ends_aslant(path)) {
+        // One pixel long, so that only its start is drawn.
+        const std::array<POINT, 2> end{{{path.back().x, path.back().y}, {path.back().x + 1, path.back().y}}};
+        Polyline(dc, end.data(), static_cast<int>(end.size()));
+    }
 }
 
 void fill_path(HDC dc, const PixelPath& path)

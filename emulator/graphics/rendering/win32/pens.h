@@ -14,8 +14,22 @@ constexpr bool has_clear_background(const ObjectHead& head)
     return head.background_mix == Mix::Underpaint || head.background_mix == Mix::LeaveAlone;
 }
 
-/// Draws with the selected pen.
-void stroke_path(HDC dc, const PixelPath& path);
+/// Line types from 1 to 6 are dashed. All others are solid.
+constexpr bool is_dashed(std::uint8_t line_type)
+{
+    return line_type >= 1 && line_type <= 6;
+}
+
+/// The device draws a line of a geometric pen as an outline that it fills, even when it is one pixel wide, which takes
+/// hundreds of times as long as a plain line. So a thin solid line is drawn with a cosmetic pen.
+constexpr bool has_cosmetic_pen(const ObjectHead& head)
+{
+    return head.line_width <= 1 && !is_dashed(head.line_type);
+}
+
+/// Draws with the selected pen, which `gr_select_pen` has made for the object, and covers the same pixels whichever
+/// kind of pen that is.
+void stroke_path(HDC dc, const PixelPath& path, const ObjectHead& head);
 
 /// Draws with the selected pen and brush, and closes the path.
 void fill_path(HDC dc, const PixelPath& path);

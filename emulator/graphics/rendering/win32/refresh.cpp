@@ -27,34 +27,34 @@ PixelRect line_reach(const lu* session)
             session->dcb.bitmap_height + clipping_margin};
 }
 
-void stroke_visible_runs(const lu* session, const PixelPath& path)
+void stroke_visible_runs(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
     for (const PixelPath& run : visible_runs(path, line_reach(session)))
-        stroke_path(session_dc(session), run);
+        stroke_path(session_dc(session), run, head);
 }
 
-void stroke_each(const lu* session, const std::vector<PixelPath>& paths)
+void stroke_each(const lu* session, const ObjectHead& head, const std::vector<PixelPath>& paths)
 {
     for (const PixelPath& path : paths)
-        stroke_visible_runs(session, path);
+        stroke_visible_runs(session, head, path);
 }
 
 void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
     if (head.line_type != line_type::invisible)
-        stroke_visible_runs(session, path);
+        stroke_visible_runs(session, head, path);
 }
 
 void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
 {
     if (head.line_type != line_type::invisible)
-        stroke_each(session, fillet_pieces(fillet, line_reach(session)));
+        stroke_each(session, head, fillet_pieces(fillet, line_reach(session)));
 }
 
 void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
 {
     if (head.line_type != line_type::invisible)
-        stroke_each(session, arc_points(arc, line_reach(session)));
+        stroke_each(session, head, arc_points(arc, line_reach(session)));
 }
 
 /// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
