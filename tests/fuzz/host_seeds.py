@@ -148,6 +148,15 @@ def graphics_seeds():
     for name, orders in figures.items():
         yield name, setup(variant=4) + records(SYMBOLS, drawing(orders))
 
+    # Figures that are far larger than the screen, or hold nothing, and would cost each redraw dearly.
+    far = 32767
+    vast_arcs = gr.order(0x22, gr.words(far, far, far, far)) + b"\x87\x02\xff\xff" * 20 + gr.ellipse((far, 0), far, 1)
+    far_fillets = gr.fillet((-far, 100), (far, 300), (-far, 500), (far, -far)) + gr.fillet((-far, 0), (0, far), (9, 0))
+    empty_images = gr.order(0x21, gr.words(-360, 300)) + (gr.order(0x91, gr.words(0, 800, 640)) + b"\x93\x00") * 20
+    across = drawing(gr.line((-far, 0), (far, 9)))
+    yield "vast-figures", setup() + records(drawing(vast_arcs + far_fillets), UNLOCK, across)
+    yield "empty-images", setup(variant=1) + records(drawing(empty_images + gr.image((0, 0), ["#" * 800])), UNLOCK)
+
     whole = gr.segment(gr.line(*points))
     pieces = whole[:3] + b"\x80" + whole[4:-6], whole[:3] + b"\x40\x00" + whole[-6:]
     yield "pieces", setup(options=TRACED) + records(*map(ds.wsf, pieces), ds.wsf(gr.procedure(gr.ERASE)))
