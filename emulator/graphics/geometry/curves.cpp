@@ -140,7 +140,9 @@ struct Bezier {
     bool is_flat() const
     {
         const Point middle = between(start, end, 0.5);
-        return std::hypot(control.x - middle.x, control.y - middle.y) / 2 <= flatness;
+        const double x = control.x - middle.x;
+        const double y = control.y - middle.y;
+        return x * x + y * y <= 4 * flatness * flatness;
     }
 };
 
@@ -167,11 +169,11 @@ Point exact(PixelPoint point)
     return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }
 
-std::vector<PixelPath> followed_curve(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach)
+std::vector<PixelPath> followed_curve(const Bezier& curve, const PixelRect& reach)
 {
     Runs runs;
     double followed_to = -1;
-    follow({exact(start), exact(control), exact(end)}, 0, 1, 0, reach, runs, followed_to);
+    follow(curve, 0, 1, 0, reach, runs, followed_to);
     return runs.taken();
 }
 
@@ -196,14 +198,16 @@ PixelPoint point_on_arc(const ArcFigure& arc, double angle)
 
 std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach)
 {
+    const Bezier curve{exact(start), exact(control), exact(end)};
+    if (!curve.may_reach(reach))
+        return {};
     const int length = static_cast<int>(distance(start, control) + distance(control, end));
     if (length < 2)
         return {};
     if (length > longest_stepped_curve)
-        return followed_curve(start, control, end, reach);
+        return followed_curve(curve, reach);
 
     const int steps = length + 1;
-    const Bezier curve{exact(start), exact(control), exact(end)};
     const auto point_at = [&](int step) {
         return PixelPoint{bezier_coordinate(start.x, control.x, end.x, step, steps),
                           bezier_coordinate(start.y, control.y, end.y, step, steps)};
