@@ -69,7 +69,9 @@ private:
 
 double distance(PixelPoint from, PixelPoint to)
 {
-    return std::hypot(to.x - from.x, to.y - from.y);
+    const double x = to.x - from.x;
+    const double y = to.y - from.y;
+    return std::sqrt(x * x + y * y);
 }
 
 PixelPoint midpoint(PixelPoint from, PixelPoint to)

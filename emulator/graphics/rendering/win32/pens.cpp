@@ -57,7 +57,7 @@ bool ends_aslant(const PixelPath& path)
 std::vector<POINT> win32_points(const PixelPath& path)
 {
     std::vector<POINT> points;
-    points.reserve(path.size());
+    points.reserve(path.size() + 1);
     for (const PixelPoint point : path)
         points.push_back({point.x, point.y});
     return points;
@@ -85,12 +85,11 @@ UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
 
 void stroke_path(HDC dc, const PixelPath& path, const ObjectHead& head)
 {
-    Polyline(dc, win32_points(path).data(), static_cast<int>(path.size()));
-    if (has_cosmetic_pen(head) && path.size() > 1 && ends_aslant(path)) {
-        // One pixel long, so that only its start is drawn.
-        const std::array<POINT, 2> end{{{path.back().x, path.back().y}, {path.back().x + 1, path.back().y}}};
-        Polyline(dc, end.data(), static_cast<int>(end.size()));
-    }
+    std::vector<POINT> points = win32_points(path);
+    // One pixel long, so that only its start is drawn.
+    if (has_cosmetic_pen(head) && path.size() > 1 && ends_aslant(path))
+        points.push_back({path.back().x + 1, path.back().y});
+    Polyline(dc, points.data(), static_cast<int>(points.size()));
 }
 
 void fill_path(HDC dc, const PixelPath& path)

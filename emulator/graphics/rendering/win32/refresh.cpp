@@ -20,11 +20,22 @@ namespace {
 /// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
 constexpr int clipping_margin = 256;
 
-/// The box that lines are cut to, and within which the points of a curve are worth computing.
+PixelRect beyond_bitmap(const lu* session, int margin)
+{
+    return {-margin, -margin, session->dcb.bitmap_width + margin, session->dcb.bitmap_height + margin};
+}
+
+/// The box that lines are cut to.
 PixelRect line_reach(const lu* session)
 {
-    return {-clipping_margin, -clipping_margin, session->dcb.bitmap_width + clipping_margin,
-            session->dcb.bitmap_height + clipping_margin};
+    return beyond_bitmap(session, clipping_margin);
+}
+
+/// Within which the points of a curve are worth computing. A thin solid line shows only on the bitmap. Other lines
+/// take the margin, so that the dashes of a curve that leaves the bitmap for a while are in step when it comes back.
+PixelRect curve_reach(const lu* session, const ObjectHead& head)
+{
+    return has_cosmetic_pen(head) ? beyond_bitmap(session, 1) : line_reach(session);
 }
 
 void stroke_visible_runs(const lu* session, const ObjectHead& head, const PixelPath& path)
@@ -48,13 +59,13 @@ void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& p
 void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
 {
     if (head.line_type != line_type::invisible)
-        stroke_each(session, head, fillet_pieces(fillet, line_reach(session)));
+        stroke_each(session, head, fillet_pieces(fillet, curve_reach(session, head)));
 }
 
 void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
 {
     if (head.line_type != line_type::invisible)
-        stroke_each(session, head, arc_points(arc, line_reach(session)));
+        stroke_each(session, head, arc_points(arc, curve_reach(session, head)));
 }
 
 /// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
