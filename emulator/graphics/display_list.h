@@ -22,8 +22,8 @@ struct PictureSize {
     }
 };
 
-/// The most that the host may put into a picture, since every redraw replays all of it: that takes about a second.
-/// A chart that fills the screen has a few thousand figures, and a picture of the whole screen 400,000 pixels.
+/// The most that the host may put into a picture. Every redraw replays all of it, and one this full takes about a
+/// second. A chart that fills the screen has a few thousand figures, and an image of the whole screen 400,000 pixels.
 constexpr PictureSize picture_budget{.figures = 50'000, .points = 500'000, .image_pixels = 8'000'000};
 
 struct DisplayList {
