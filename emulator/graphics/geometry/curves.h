@@ -6,7 +6,8 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
-/// The quadratic Bezier curve from `start` to `end`, in steps of about a pixel. None when it is shorter than two.
+/// The quadratic Bezier curve from `start` to `end`, in steps of about a pixel; one far longer than a screen in
+/// straight stretches that stray from it by half a pixel at most. None when it is shorter than two.
 std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach);
 
 /// One curve for each inner point of the fillet, each in one run or more. They meet halfway between those points.

@@ -1,4 +1,4 @@
-// Replays the display list into the session's bitmap, over whatever that shows.
+// Replays the display list into the session's bitmap, over the text that has just been drawn there.
 #include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/engine/display/win32/cursor.h"
