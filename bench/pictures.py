@@ -39,8 +39,8 @@ def picture_records(object_count, seed=0):
 
 # A structured field holds at most this much, and a segment's body as much as the field leaves.
 LARGEST_FIELD = 0xFFFF
-LINES_PER_RECORD = 6000
-FAR_OFF = 32767
+LINES_PER_RECORD = 6000  # Of 10 bytes each.
+FAR_OFF = 32767  # The largest coordinate.
 
 
 def _one_segment(orders):

@@ -33,7 +33,7 @@ REQUEST = framed(FULL_SCREEN) + framed(ds.READ_MODIFIED)
 
 RED_SCREEN = ds.erase_write() + ds.field(0, ds.PROTECTED, ds.RED, ds.REVERSE)
 RED, INSIDE_A_NEW_WINDOW = 0xFF0000, (400, 400)
-# What a redraw could take before the terminal kept to its picture's budget.
+# A redraw that a host has made slow may take this long, so that it is measured rather than failed.
 STALLED_SECONDS = 120
 
 
@@ -117,7 +117,7 @@ def graphics(desktop):
 def hostile_graphics(desktop):
     """One record that a host could send to stall the terminal, against as many short lines as it has objects."""
 
-    def redraw_after(host, records):
+    def redraw_after(host, records, sessions):
         session = Quelby(desktop, host).connect()
         session.host.socket.settimeout(STALLED_SECONDS)
         for record in (ds.erase_write_alternate(), *records):
@@ -128,11 +128,12 @@ def hostile_graphics(desktop):
     for name, record, count in hostile_pictures():
         sessions = []
         with Host() as host:
-            figures = medians(redraw_after(host, [record]), redraw_after(host, short_lines(count)), runs=5)
-            yield Figure(f"Write after {name}", "ms", *figures, f"{count:,} lines", at_most=3)
+            timers = redraw_after(host, [record], sessions), redraw_after(host, short_lines(count), sessions)
+            yield Figure(f"Write after {name}", "ms", *medians(*timers, runs=5), f"{count:,} lines", at_most=3)
             for session in sessions:
                 session.host.close()
                 session.program.wait(STALLED_SECONDS)
+
 
 def idle(desktop):
     """Wine's server takes part in every wait for a socket, so its share is shown too."""
