@@ -17,6 +17,8 @@ ROWS, ALTERNATE_ROWS = 24, 32
 
 MONOCHROME_SET, MONOCHROME_SLOT = 0x42, 2
 COLOR_SET, COLOR_SLOT = 0x43, 4
+# A set that is loaded alone, since its LCID and slot are those of the others.
+MISSING_SET, MISSING_SLOT = 0x42, 4
 STRINGS, SYMBOLS_PER_STRING = 100, 250
 
 
@@ -35,6 +37,13 @@ def symbol_loads():
     for color in (gr.RED, gr.GREEN, gr.BLUE):
         loads.append(gr.load_symbols(COLOR_SET, COLOR_SLOT, random_shapes(chance), color))
     return loads
+
+
+def missing_load():
+    """One symbol of 9x16 pixels, in the format of columns, for the first code point alone: of the sixteen that fill a
+    screen, fifteen have no symbol, and each of their cells is reported whenever it is drawn."""
+    columns_format = 0x01
+    return [bytes([0x06, columns_format, MISSING_SET, gr.FIRST_SYMBOL, MISSING_SLOT, *range(18)])]
 
 
 def full_screen(rows, character_set=None, **attributes):
@@ -72,26 +81,30 @@ class Exchange:
         return 1000 * (time.perf_counter() - start) / count
 
 
+BLINKING_RED = {"color": ds.RED, "highlighting": ds.BLINK}
 CASES = [
-    # name, rows, attributes of the symbols' fields, those of the text's
-    ("monochrome", ROWS, {"character_set": MONOCHROME_SET}, {}),
-    ("colour", ROWS, {"character_set": COLOR_SET}, {}),
-    ("monochrome", ALTERNATE_ROWS, {"character_set": MONOCHROME_SET}, {}),
-    ("colour", ALTERNATE_ROWS, {"character_set": COLOR_SET}, {}),
-    ("colour, blinking red", ALTERNATE_ROWS, {"character_set": COLOR_SET, "color": ds.RED, "highlighting": ds.BLINK},
-     {"color": ds.RED, "highlighting": ds.BLINK}),
+    # name, rows, the sets loaded, attributes of the symbols' fields, those of the text's
+    ("monochrome", ROWS, symbol_loads, {"character_set": MONOCHROME_SET}, {}),
+    ("colour", ROWS, symbol_loads, {"character_set": COLOR_SET}, {}),
+    ("monochrome", ALTERNATE_ROWS, symbol_loads, {"character_set": MONOCHROME_SET}, {}),
+    ("colour", ALTERNATE_ROWS, symbol_loads, {"character_set": COLOR_SET}, {}),
+    ("colour, blinking red", ALTERNATE_ROWS, symbol_loads, {"character_set": COLOR_SET, **BLINKING_RED}, BLINKING_RED),
+    ("missing, blinking red", ALTERNATE_ROWS, missing_load, {"character_set": MISSING_SET, **BLINKING_RED},
+     BLINKING_RED),
 ]
 
 
 def screens(desktop):
-    """Each screen of symbols takes turns with its screen of text, in the same session."""
+    """Each screen of symbols takes turns with its screen of text, in a session that has loaded its sets."""
     with Host() as host:
-        session = Quelby(desktop, host).connect()
-        session.host.show(ds.wsf(*symbol_loads()))
-        pairs = [(Exchange(session.host, rows, **symbols), Exchange(session.host, rows, **text))
-                 for _, rows, symbols, text in CASES]
+        sessions = {}
+        for loads in dict.fromkeys(loads for _, _, loads, _, _ in CASES):
+            sessions[loads] = Quelby(desktop, host).connect()
+            sessions[loads].host.show(ds.wsf(*loads()))
+        pairs = [(Exchange(sessions[loads].host, rows, **symbols), Exchange(sessions[loads].host, rows, **text))
+                 for _, rows, loads, symbols, text in CASES]
         figures = medians(*(exchange.milliseconds for pair in pairs for exchange in pair))
-        for index, (name, rows, _, _) in enumerate(CASES):
+        for index, (name, rows, _, _, _) in enumerate(CASES):
             yield Figure(f"Symbol screen {rows}x80, {name}", "ms", *figures[2 * index:2 * index + 2],
                          "text", at_most=3)
 
