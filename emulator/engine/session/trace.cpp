@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t bytes_per_line = 16;
 constexpr int hex_column_width = bytes_per_line * 3;
 
+int gatherers = 0;
+std::string gathered;
+
 [[gnu::format(printf, 1, 0)]] void write_formatted(const char* format, std::va_list arguments)
 {
     std::va_list for_measuring;
@@ -23,7 +26,10 @@ constexpr int hex_column_width = bytes_per_line * 3;
 
     std::string text(std::max(length, 0), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-    write_diagnostic(text);
+    if (gatherers > 0)
+        gathered += text;
+    else
+        write_diagnostic(text);
 }
 
 std::string as_hex(ByteSpan bytes)
@@ -66,6 +72,19 @@ void trace(Trace bit, const char* format, ...)
     va_start(arguments, format);
     write_formatted(format, arguments);
     va_end(arguments);
+}
+
+GatheredDiagnostics::GatheredDiagnostics()
+{
+    ++gatherers;
+}
+
+GatheredDiagnostics::~GatheredDiagnostics()
+{
+    if (--gatherers > 0 || gathered.empty())
+        return;
+    write_diagnostic(gathered);
+    gathered.clear();
 }
 
 char trace_character(std::uint8_t ebcdic)

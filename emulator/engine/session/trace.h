@@ -38,6 +38,16 @@ inline unsigned trace_id(const void* block)
 /// A diagnostic that is written only while its bit is set.
 [[gnu::format(printf, 2, 3)]] void trace(Trace bit, const char* format, ...);
 
+/// While one lives, diagnostics are kept, and the last to end writes them in one piece. A host can make every cell of
+/// a screen report itself on every draw, and a write for each line would cost far more than the drawing.
+class GatheredDiagnostics {
+public:
+    GatheredDiagnostics();
+    ~GatheredDiagnostics();
+    GatheredDiagnostics(const GatheredDiagnostics&) = delete;
+    GatheredDiagnostics& operator=(const GatheredDiagnostics&) = delete;
+};
+
 /// How traces show a byte of host data: as its character, or as a dot when that is not printable.
 char trace_character(std::uint8_t ebcdic);
 

@@ -56,6 +56,7 @@ void ref_scr(lu* session, int start, int count)
 {
     if (!can_draw(session) || count <= 0)
         return;
+    const GatheredDiagnostics diagnostics;  // Cells without their symbols report on every draw.
     const CursorSetAside cursor{session};
     PixelRect touched;
     for (const TextRun& run : cut_into_runs(session, start, count)) {
