@@ -1,9 +1,11 @@
-// A cell whose symbol its set lacks is reported each time it is drawn, and a screen of them costs a write or two to the
-// standard error stream: a write for each cell would make the host's every screen cost far more than its drawing.
+// A cell or a graphics string whose symbol its set lacks reports it each time that it is drawn, and a screen of them
+// costs a write or two to the standard error stream: a write for each symbol would make every draw cost far more than
+// its pixels.
 #include "common/handles.h"
 #include "emulator/engine/display/win32/blink_timer.h"
 #include "emulator/engine/platform.h"
 #include "tests/support/display/drawn_session.h"
+#include "tests/support/engine/graphics_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,15 @@ constexpr std::uint8_t set = 0x42;
 constexpr int slot = 4;
 constexpr int shapes = 16;
 
+/// One symbol of 9 x 16 pixels, in the format of columns, for 0x41; the load adds a blank one for 0x40.
+Bytes one_symbol()
+{
+    Bytes load = hex("06 01 42 41 04");
+    for (std::uint8_t byte = 0; byte < 18; ++byte)
+        load.push_back(byte);
+    return wsf(load);
+}
+
 /// The code point that a cell of the screen holds: only the first of each sixteen has a symbol.
 std::uint8_t code_point_at(int position)
 {
@@ -99,6 +110,16 @@ Bytes screen_of_symbols()
     for (int position = columns + 1; position < buffer_size; ++position)
         record.push_back(code_point_at(position));
     return record;
+}
+
+/// The text of all writes.
+std::string joined(const std::vector<std::string>& writes)
+{
+    std::string text;
+    for (const std::string& write : writes)
+        text += write;
+    std::erase(text, '\r');
+    return text;
 }
 
 /// What drawing the cells from `start` up to `end` reports: a line for each cell without its symbol.
@@ -119,11 +140,7 @@ std::string expected_reports(int start, int end)
 TEST(SymbolReports, AScreenOfCellsWithoutTheirSymbolsIsReportedCellByCellInAFewWrites)
 {
     DrawnSession screen{drawing_profile("3179-G")};
-    // One symbol of 9 x 16 pixels, in the format of columns, for 0x41; the load adds a blank one for 0x40.
-    Bytes load = hex("06 01 42 41 04");
-    for (std::uint8_t byte = 0; byte < 18; ++byte)
-        load.push_back(byte);
-    screen.host_sends(wsf(load));
+    screen.host_sends(one_symbol());
 
     SeparateWrites standard_error;
     screen.host_sends(screen_of_symbols());
@@ -134,15 +151,34 @@ TEST(SymbolReports, AScreenOfCellsWithoutTheirSymbolsIsReportedCellByCellInAFewW
     ref_scr(screen.session, columns + 1, 3);
     const std::vector<std::string> writes = standard_error.end();
 
-    std::string text;
-    for (const std::string& write : writes)
-        text += write;
-    std::erase(text, '\r');
-    EXPECT_EQ(text, expected_reports(columns + 1, buffer_size) + expected_reports(columns + 1, columns + 4))
+    EXPECT_EQ(joined(writes), expected_reports(columns + 1, buffer_size) + expected_reports(columns + 1, columns + 4))
         << "blinking draws no symbols again";
     // The C library writes the whole blocks of its buffer's size, then the rest.
     const std::size_t draws = 2;
     EXPECT_LE(writes.size(), 2 * draws);
+}
+
+TEST(SymbolReports, ARedrawOfStringsOfSymbolsThatTheSetLacksReportsThemInAFewWrites)
+{
+    DrawnSession screen{drawing_profile("3179-G")};
+    screen.host_sends(erase_write(restore_keyboard));
+    screen.host_sends(one_symbol());
+    const int strings = 10;
+    const Bytes code_points(200, 0x42);
+    Bytes orders = Bytes{0x38, set};
+    for (int string = 0; string < strings; ++string)
+        orders += order(0xC3, xy(-300, 200 - 10 * string) + code_points);
+    screen.host_sends(drawing(orders));
+
+    SeparateWrites standard_error;
+    screen.host_sends(plain_write(0));  // It draws the display list again.
+    const std::vector<std::string> writes = standard_error.end();
+
+    std::string expected;
+    for (int symbol = 0; symbol < strings * static_cast<int>(code_points.size()); ++symbol)
+        expected += "draw_string: unable to create bitmap for symbol: 0x42, rws: 4\n";
+    EXPECT_EQ(joined(writes), expected);
+    EXPECT_LE(writes.size(), 2U);
 }
 
 }  // namespace

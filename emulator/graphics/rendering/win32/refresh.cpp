@@ -149,6 +149,7 @@ void refresh_gr(lu* session)
         return diagnostic("REFGR, NULL dcb\n");
     if (list.segments.empty() || !can_draw(session))
         return;
+    const GatheredDiagnostics diagnostics;  // Strings of symbols that the set lacks report on every redraw.
     const HiddenGraphicsCursor graphics_cursor{session};
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
