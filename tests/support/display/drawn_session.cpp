@@ -1,5 +1,6 @@
 #include "tests/support/display/drawn_session.h"
 
+#include "emulator/engine/display/colors.h"
 #include "emulator/engine/link/buffers.h"
 #include "emulator/engine/stream/records.h"
 #include "emulator/shell/win32/application.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -53,6 +55,17 @@ std::vector<Color> pixels_in(HDC dc, const PixelRect& rect)
     for (const RGBQUAD& pixel : std::span(static_cast<const RGBQUAD*>(bits), rect.width() * rect.height()))
         pixels.push_back(RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue));
     return pixels;
+}
+
+Picture picture_of(HDC dc, const PixelRect& rect)
+{
+    Picture rows;
+    for (int index = 0; const Color pixel : pixels_in(dc, rect)) {
+        if (index++ % rect.width() == 0)
+            rows.emplace_back();
+        rows.back() += ".1234567?"[std::find(&colormap[Black], &colormap[White] + 1, pixel) - colormap.data()];
+    }
+    return rows;
 }
 
 Colors colors_in(HDC dc, const PixelRect& rect)

@@ -7,6 +7,8 @@
 #include "tests/support/engine/bytes.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace rgb {
 constexpr Color black = RGB(0, 0, 0);
@@ -24,6 +26,11 @@ using Colors = std::set<Color>;
 /// Row by row from the top.
 std::vector<Color> pixels_in(HDC dc, const PixelRect& rect);
 Colors colors_in(HDC dc, const PixelRect& rect);
+
+/// A text for each row, in which a pixel is the digit of its colour number in the session's map, '.' for black and
+/// '?' for a colour that the map lacks.
+using Picture = std::vector<std::string>;
+Picture picture_of(HDC dc, const PixelRect& rect);
 
 /// How many this process holds.
 int gdi_objects();

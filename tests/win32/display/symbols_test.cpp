@@ -10,7 +10,6 @@
 
 namespace {
 
-using Picture = std::vector<std::string>;
 using Shape = std::function<bool(int x, int y)>;
 
 constexpr std::uint8_t monochrome_set = 0x42;
@@ -80,16 +79,7 @@ struct SymbolScreen : DrawnSession {
     }
 
     /// A pixel is the digit of its colour number, or '.' for the background.
-    Picture picture(const PixelRect& rect) const
-    {
-        Picture rows;
-        for (int index = 0; const Color pixel : pixels_in(dc(), rect)) {
-            if (index++ % rect.width() == 0)
-                rows.emplace_back();
-            rows.back() += ".1234567?"[std::find(&colormap[Black], &colormap[White] + 1, pixel) - colormap.data()];
-        }
-        return rows;
-    }
+    Picture picture(const PixelRect& rect) const { return picture_of(dc(), rect); }
 };
 
 /// A field of symbols, from the set of that LCID, whose cells hold the code points given.

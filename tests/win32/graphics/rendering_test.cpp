@@ -6,8 +6,6 @@
 
 namespace {
 
-using Picture = std::vector<std::string>;
-
 /// A 3179-G whose picture is read as text: a pixel is the digit of its colour number, or '.' for the background.
 struct GraphicsScreen : DrawnSession {
     GraphicsScreen() : DrawnSession{drawing_profile("3179-G")} { host_sends(erase_write(wcc_bit::reset)); }
@@ -22,16 +20,7 @@ struct GraphicsScreen : DrawnSession {
         return text;
     }
 
-    Picture picture(const PixelRect& rect) const
-    {
-        Picture rows;
-        for (int index = 0; const Color pixel : pixels_in(dc(), rect)) {
-            if (index++ % rect.width() == 0)
-                rows.emplace_back();
-            rows.back() += ".1234567?"[std::find(&colormap[Black], &colormap[White] + 1, pixel) - colormap.data()];
-        }
-        return rows;
-    }
+    Picture picture(const PixelRect& rect) const { return picture_of(dc(), rect); }
 
     /// From a top left corner in the host's coordinates.
     Picture picture_at(int x, int y, int width, int height) const
