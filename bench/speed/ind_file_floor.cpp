@@ -7,6 +7,7 @@
 #include "bench/speed/loopback.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -33,12 +34,22 @@ constexpr std::size_t field_head_size = 3;  ///< The length and the identifier.
 
 enum RequestType : std::uint8_t { Open = 0x00, Close = 0x41, Get = 0x46, Insert = 0x47 };
 constexpr std::uint8_t data_block = 0x04;
-constexpr std::uint8_t acknowledged = 0x09;
+
+/// The second byte of an answer.
+enum AnswerKind : std::uint8_t { Block = 0x05, Error = 0x08, Acknowledged = 0x09 };
+
+// An answer's parameters begin with a tag and their length, which counts both.
+constexpr std::uint8_t block_number_tag = 0x63;
+constexpr std::uint8_t block_number_length = 6;
+constexpr std::uint8_t error_tag = 0x69;
+constexpr std::uint8_t error_length = 4;
+constexpr std::uint8_t end_of_file = 0x22;
+constexpr std::array<std::uint8_t, 3> uncompressed_data_tag{0xC0, 0x80, 0x61};
 constexpr std::size_t open_host_reads = 11;  ///< The byte that tells the direction of an open.
 constexpr std::size_t open_name = 25;
 constexpr std::string_view data_file = "FT:DATA";
 
-// A block's data parameter: C0 80 61, and a length that counts these five bytes.
+// A block's data parameter: its tag, and a length that counts these five bytes.
 constexpr std::size_t block_length = 5;  ///< Its place in an insert, after the type and the subtype.
 constexpr std::size_t block_data = 7;
 constexpr std::size_t block_parameter_size = 5;
@@ -98,7 +109,7 @@ Bytes open_file(Request request)
                          std::equal(data_file.begin(), data_file.end(), request.begin() + open_name);
     if (is_data)
         file = std::fopen(file_name, request[open_host_reads] ? "rb" : "wb");
-    return finished(answer({Open, acknowledged}));
+    return finished(answer({Open, Acknowledged}));
 }
 
 Bytes close_file()
@@ -106,7 +117,7 @@ Bytes close_file()
     if (file)
         std::fclose(file);
     file = nullptr;
-    return finished(answer({Close, acknowledged}));
+    return finished(answer({Close, Acknowledged}));
 }
 
 Bytes receive_block(HWND dialog, Request request)
@@ -120,7 +131,7 @@ Bytes receive_block(HWND dialog, Request request)
     if (file)
         std::fwrite(request.data() + block_data, 1, size, file);
     show(dialog, "Received");
-    Bytes reply = answer({Insert, 0x05, 0x63, 0x06});
+    Bytes reply = answer({Insert, Block, block_number_tag, block_number_length});
     put_block_number(reply);
     return finished(reply);
 }
@@ -130,12 +141,12 @@ Bytes send_block(HWND dialog)
     std::uint8_t data[largest_block];
     const std::size_t size = file ? std::fread(data, 1, sizeof data, file) : 0;
     if (size == 0)
-        return finished(answer({Get, 0x08, 0x69, 0x04, 0x22, 0x00}));
+        return finished(answer({Get, Error, error_tag, error_length, end_of_file, 0x00}));
     bytes += static_cast<long long>(size);
     show(dialog, "Sending");
-    Bytes reply = answer({Get, 0x05, 0x63, 0x06});
+    Bytes reply = answer({Get, Block, block_number_tag, block_number_length});
     put_block_number(reply);
-    put(reply, {0xC0, 0x80, 0x61});
+    reply.insert(reply.end(), uncompressed_data_tag.begin(), uncompressed_data_tag.end());
     put_word(reply, size + block_parameter_size);
     for (std::size_t index = 0; index < size; ++index)
         reply.push_back(data[index]);
