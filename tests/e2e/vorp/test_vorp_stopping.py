@@ -43,6 +43,17 @@ def test_abort_ends_a_receive(start_vorp, server, local):
     assert read_tree(local) == {"a": bytes(1234), "b": b"second"}
 
 
+def abort_held_send(vorp, server, data):
+    """Aborts a send whose data connection the server holds, which Vorp resets, and answers as a server would."""
+    vorp.window.command(Main.ABORT)
+    vorp.wait_for_status("Waiting for Abort Response")
+    with pytest.raises(ConnectionResetError), data:
+        while data.recv(1 << 20):
+            pass
+    server.session.reply("426 Aborted")
+    vorp.wait_until_idle()
+
+
 def test_abort_ends_the_sending_of_a_tree(start_vorp, server, local):
     write_tree(local, {"tree/a": bytes(30_000_000), "tree/b": b"", "tree/sub/c": b""})
     held = []
@@ -54,13 +65,7 @@ def test_abort_ends_the_sending_of_a_tree(start_vorp, server, local):
     assert not vorp[Local.FILES].visible and not vorp[Remote.FILES].visible and not vorp[Local.GOTO].enabled
     server.commands.clear()
 
-    vorp.window.command(Main.ABORT)
-    vorp.wait_for_status("Waiting for Abort Response")
-    with pytest.raises(ConnectionResetError), held[0] as data:
-        while data.recv(1 << 20):
-            pass
-    server.session.reply("426 Aborted")
-    vorp.wait_until_idle()
+    abort_held_send(vorp, server, held[0])
 
     assert [command.split()[0] for command in server.commands] == ["PWD", "TYPE", "PORT", "LIST"]
     assert vorp[Local.FILES].visible and vorp[Local.GOTO].enabled and "file(s) transmitted" not in vorp.log
@@ -92,13 +97,7 @@ def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_
     vorp[Local.FILES].select("large")
     vorp.begin(Main.SEND)
     wait_for(lambda: vorp.send_counter.text, "the send to begin")
-    vorp.window.command(Main.ABORT)
-    vorp.wait_for_status("Waiting for Abort Response")
-    with pytest.raises(ConnectionResetError), held[0] as data:
-        while data.recv(1 << 20):
-            pass
-    server.session.reply("426 Aborted")
-    vorp.wait_until_idle()
+    abort_held_send(vorp, server, held[0])
 
     assert server.commands[-1] == "LIST" and status() == ("Got abort response = 426 ", "Remote Operation Aborted")
     vorp.window.send(WM_VSCROLL, SB_LINEDOWN)
