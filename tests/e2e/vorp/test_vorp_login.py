@@ -69,10 +69,18 @@ def test_logs_in_through_the_gateway(start_vorp, server):
     assert connect() == ["USER gate", "PASS key", "site far.example"]
     assert "Connect to final destination failed, so quitting" in vorp.log
 
+    # The gateway passes the data on, and nobody else may supply it.
+    def listing_through_the_gateway(session, _mask):
+        with session.connect_data(source="127.0.0.2") as stranger:
+            stranger.sendall(b"-rw forged\r\n")
+            session.send_data(b"-rw from-afar\r\n", source=LOOPBACK)
+
     server.script("site", "200 Through")
-    server.script("LIST", lambda session, _: session.send_data(b"-rw from-afar\r\n", source="127.0.0.2"))
+    server.script("LIST", listing_through_the_gateway)
     assert connect()[2:] == ["site far.example", "USER ann", "PASS guest@example.org"]
     assert vorp.window.title == "Vorp far.example" and vorp[Remote.FILES].items == ["from-afar"]
+    assert "Data connection from 127.0.0.2 refused" in vorp.log
+
 
 
 def test_detects_host_type_and_commands(start_vorp, server):
