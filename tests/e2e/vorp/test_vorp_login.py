@@ -83,6 +83,21 @@ def test_logs_in_through_the_gateway(start_vorp, server):
 
 
 
+def test_long_replies_take_no_longer_than_their_bytes(start_vorp, server):
+    server.script(GREETING, "220 " + "x" * 1_000_000)
+    vorp = start_vorp().connect(server.port)
+    assert vorp[Main.DISCONNECT].enabled and vorp[Remote.PATH].text == "/"
+
+    def far_away(session, name):
+        session.directory = session.path(name)
+        session.reply("250-Far away\n" + " a line of the reply\n" * 200_000 + "250 Changed")
+
+    server.script("CWD", far_away)
+    vorp.do(Remote.GOTO, "far")
+    assert (vorp.upper_line.text, vorp.lower_line.text) == (" a line of the reply", "250 Changed")
+    assert vorp[Remote.PATH].text == "/far" and server.commands[-1] == "LIST"
+
+
 def test_detects_host_type_and_commands(start_vorp, server):
     endless_help = "214-Commands\n" + " filler\n" * 20_000 + "200 is not the end\n DELE\n214 End, MKD"
     cases = [
