@@ -106,6 +106,7 @@ void ReadReplyLine(ReplyProgress& reply, std::wstring_view line)
     require(FormatText(L"%1!s!", {line}) == line && FormatText(L"%s", {line}) == line, "a reply is no format");
 }
 
+// The lines of odd length go unseen into the status history, as a listing's lines do.
 void ReadReplies(FuzzInput waiting)
 {
     ReplyProgress reply;
@@ -120,7 +121,9 @@ void ReadReplies(FuzzInput waiting)
         const std::wstring_view line = TrimLine(piece, L"\r\n");
         ReadReplyLine(reply, line);
         StoreLogLine(log, line);
-        AddStatusLine(history, line);
+        AddStatusLine(history, line, length % 2 != 0);
+        require(history.shown >= 0 && static_cast<std::size_t>(history.shown) < history.lines.size(),
+                "the status lines show a line of the history");
         waiting = waiting.subspan(length);
     }
 }
