@@ -2,8 +2,8 @@
 
 #include "emulator/engine/session/files.h"
 #include "emulator/engine/session/tables.h"
+#include "emulator/engine/session/text_scan.h"
 #include "emulator/engine/session/trace.h"
-#include "emulator/shell/text_scan.h"
 
 #include <cerrno>
 #include <cstring>
