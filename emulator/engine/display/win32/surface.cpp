@@ -7,8 +7,8 @@
 #include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/engine/win32/program.h"
 #include "emulator/graphics/rendering/win32/patterns.h"
-#include "emulator/shell/win32/window_layout.h"
 
 namespace {
 
