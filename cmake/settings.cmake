@@ -40,13 +40,17 @@ endfunction()
 
 # Within emulator/ and ftp/, what only the Windows programs build lies in folders named win32, so that a reader
 # can tell the portable core from the rest without this file. Fails the configuration where a source breaks that.
+# The folders are those within the source tree, whatever the folders above it are called.
+set(windows_only_folder "(^|/)(win32|resources)/")
+
 function(check_source_folders kind)
     foreach(target ${ARGN})
         get_target_property(sources ${target} SOURCES)
         get_target_property(folder ${target} SOURCE_DIR)
         foreach(source ${sources})
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
-            string(REGEX MATCH "/(win32|resources)/" windows_only "${source}")
+            cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE in_tree)
+            string(REGEX MATCH "${windows_only_folder}" windows_only "${in_tree}")
             if(kind STREQUAL "portable" AND windows_only)
                 message(SEND_ERROR "${target} is portable, but ${source} lies in a folder of the Windows programs")
             elseif(kind STREQUAL "windows" AND NOT windows_only)
