@@ -59,3 +59,28 @@ function(check_source_folders kind)
         endforeach()
     endforeach()
 endfunction()
+
+# What a file of emulator/ and ftp/ may include. Outside the Windows programs' folders it is portable, so it includes
+# no header of Windows, nor one that lies in such a folder. The engine and the graphics serve the shell, which stands
+# above them, so they include nothing of it. Fails the configuration where a file breaks that; a change to any of
+# these files configures again, so that an include put back in is found by the next build.
+function(check_includes)
+    set(windows_headers "<(windows|winsock|commdlg|shellapi)\\.h>")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/emulator/*.h
+         ${PROJECT_SOURCE_DIR}/emulator/*.cpp ${PROJECT_SOURCE_DIR}/ftp/*.h ${PROJECT_SOURCE_DIR}/ftp/*.cpp)
+    foreach(file ${files})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${file})
+        string(REGEX MATCH "${windows_only_folder}" windows_only "${file}")
+        string(REGEX MATCH "^emulator/(engine|graphics)/" below_shell "${file}")
+        file(STRINGS ${PROJECT_SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+        foreach(line ${lines})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" header "${line}")
+            if(NOT windows_only AND header MATCHES "${windows_headers}|/win32/")
+                message(SEND_ERROR "${file} is portable, but includes ${header}, which is for the Windows programs")
+            endif()
+            if(below_shell AND header MATCHES "^[<\"]emulator/shell/")
+                message(SEND_ERROR "${file} includes ${header}, but the shell stands above the engine and the graphics")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
