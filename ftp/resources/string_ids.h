@@ -109,6 +109,8 @@
 #define IDS_UNIQUE_NAME 127
 #define IDS_NO_UNIQUE_NAME 165
 #define IDS_RENAMED_IN_SERIES 170
+#define IDS_OLDER_FILE_KEPT 180
+#define IDS_NO_FILE_KEPT 181
 
 // Transfers of whole directories
 #define IDS_MKDIR_WARNING 102

@@ -1,5 +1,6 @@
 """Abort, Disconnect, Exit, closing and time-outs: nothing more of the operation runs, and the next one works."""
 import contextlib
+import re
 import threading
 import time
 
@@ -36,13 +37,16 @@ def test_abort_ends_a_receive(start_vorp, server, local):
 
     vorp.do(Main.ABORT)
 
-    assert vorp.log.endswith(
+    assert re.search(
         "Aborting Remote thread\nWARNING: If the abort fails you may have to close and exit\n"
-        "Waiting for Abort Response message. (550)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted"
+        r"1234 bytes received in 1\.00 seconds, \(1\.21Kbytes/sec\), transfer failed\n"
+        "No file a is made, as the transfer failed\n"
+        r"Waiting for Abort Response message\. \(550\)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted$",
+        vorp.log,
     )
-    assert server.commands[-1] == "RETR a" and "a" in vorp[Local.FILES].items and vorp.receive_counter.text == ""
+    assert server.commands[-1] == "RETR a" and "a" not in vorp[Local.FILES].items and vorp.receive_counter.text == ""
     vorp.transfer(Remote.FILES, "b")
-    assert read_tree(local) == {"a": bytes(1234), "b": b"second"}
+    assert read_tree(local) == {"b": b"second"} and not list(local.glob("RCV*"))
 
 
 def abort_held_send(vorp, server, data):
@@ -82,8 +86,8 @@ def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_
     vorp = start_vorp().connect(server.port)
 
     vorp.transfer(Local.FILES, "small")
-    assert server.commands[-1] == "LIST" and status() == ("Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded",
-                                                          "226 Stored")
+    assert server.commands[-1] == "LIST" and status() == ("226 Stored",
+                                                          "Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded")
 
     # What the user is told meanwhile shows all the same.
     server.commands.clear()
@@ -114,8 +118,9 @@ def test_leaving_during_a_receive(start_vorp, server, local, ending):
 
     if ending == "disconnect":
         vorp.do(Main.DISCONNECT)
-        assert "Aborting thread before closing or exiting\nWaiting for Abort" in vorp.log
-        assert vorp[Main.CONNECT].enabled and vorp[Remote.FILES].items == [] and "a" in vorp[Local.FILES].items
+        assert "Aborting thread before closing or exiting\n1234 bytes received" in vorp.log
+        assert "No file a is made, as the transfer failed\nWaiting for Abort" in vorp.log
+        assert vorp[Main.CONNECT].enabled and vorp[Remote.FILES].items == []
     if ending == "exit":
         vorp.exit()
     else:
@@ -123,7 +128,7 @@ def test_leaving_during_a_receive(start_vorp, server, local, ending):
         assert vorp.program.wait() == 0
 
     assert server.commands == ([] if ending == "close" else ["QUIT"])
-    assert [path.name for path in local.iterdir()] == ["a"]
+    assert list(local.iterdir()) == []
 
 
 def test_the_reply_to_an_aborted_command_answers_no_other(start_vorp, server, local):
@@ -210,7 +215,8 @@ def test_a_silent_server_times_out(start_vorp, server, local):
     server.session.reply("200 Late")
     vorp.transfer(Remote.FILES, "a")
     assert server.received("TYPE") == ["TYPE I", "TYPE A", "TYPE I"]
-    assert read_tree(local) == {"a": b"content"} and vorp.lower_line.text == "226 Done"
+    assert read_tree(local) == {"a": b"content"}
+    assert vorp.lower_line.text == "Received 7 bytes in 1 sec, 56 bps, transfer succeeded"
 
     server.script("QUIT", SILENCE)
     vorp.do(Main.DISCONNECT)
