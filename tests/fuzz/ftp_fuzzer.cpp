@@ -66,6 +66,23 @@ void ReceiveFile(std::wstring_view remote_name, std::size_t names_taken)
     require(std::ranges::count(taken, names.longName.name) == 0, "no file is overwritten");
 }
 
+/// As for a file; a directory of the name would be entered, so only a name that is not taken will do.
+void ReceiveDirectory(std::wstring_view remote_name, std::size_t names_taken)
+{
+    std::vector<std::wstring> taken;
+    const std::wstring name = MakeLocalDirectoryName(remote_name, [&](const std::wstring& candidate) {
+        RequireOrdinaryEntry(candidate);
+        require(candidate.size() <= 255, "a name is no longer than Windows takes");
+        if (taken.size() < names_taken)
+            taken.push_back(candidate);
+        return std::ranges::count(taken, candidate) != 0;
+    });
+    require(!name.empty() || names_taken > 0, "there is a name while none is taken");
+    if (!name.empty())
+        RequireOrdinaryEntry(name);
+    require(std::ranges::count(taken, name) == 0, "no directory of another name is entered");
+}
+
 // ---- Listings
 
 void ReadListing(std::wstring_view text, HostType host_type)
@@ -78,7 +95,7 @@ void ReadListing(std::wstring_view text, HostType host_type)
     for (const std::wstring& name : listing.directories) {
         require(!name.empty() && !Contains(name, L"\n"), "a directory's name comes from one line");
         require(name != L"." && name != parent_directory, "a listing does not lead back up");
-        RequireOrdinaryEntry(MakeLocalDirectoryName(name));
+        ReceiveDirectory(name, 0);
     }
 }
 
@@ -142,6 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadReplies(input);
     ReadListing(text, host_type);
     ReceiveFile(text, names_taken);
-    RequireOrdinaryEntry(MakeLocalDirectoryName(text));
+    ReceiveDirectory(text, names_taken);
     return 0;
 }

@@ -15,6 +15,7 @@ namespace vorp {
 struct TransferTotals {
     TransferAmount amount;  ///< Of the files that arrived whole.
     int fileCount = 0;      ///< Files that arrived whole.
+    int failedCount = 0;    ///< Files that did not.
     int dirCount = 0;       ///< Directories created.
 };
 

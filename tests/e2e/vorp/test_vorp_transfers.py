@@ -183,14 +183,18 @@ def test_sends_long_names_whole_and_refuses_line_breaks(start_vorp, server):
 
 
 def test_names_from_the_server_stay_inside_the_local_directory(start_vorp, server, local, tmp_path):
-    server.listings["/"] = listing_line("..\\out", "d") + listing_line("..\\evil") + listing_line("nul")
-    server.files = {"/..\\evil": b"1", "/nul": b"2", "/..\\out/Z:\\x": b"3"}
+    too_long = "d" * 300
+    server.listings["/"] = "".join(listing_line(name, "d") for name in ("..\\out", too_long))
+    server.listings["/"] += listing_line("..\\evil") + listing_line("nul")
+    server.files = {"/..\\evil": b"1", "/nul": b"2", "/..\\out/Z:\\x": b"3", f"/{too_long}/y": b"4"}
     vorp = start_vorp().connect(server.port)
 
-    vorp.transfer(Remote.DIRS, "..\\out")
+    vorp.transfer(Remote.DIRS, "..\\out", too_long)
     vorp.transfer(Remote.FILES, "..\\evil", "nul")
 
-    assert read_tree(tmp_path) == {"my pc/_evil": b"1", "my pc/_nul": b"2", "my pc/.._out/Z__x": b"3"}
+    assert read_tree(tmp_path) == {
+        "my pc/_evil": b"1", "my pc/_nul": b"2", "my pc/.._out/Z__x": b"3", f"my pc/{too_long[:251]}.000/y": b"4"
+    }
 
 
 def test_the_prompt_option_takes_names_as_typed(start_vorp, bare_desktop, server, local, tmp_path):
