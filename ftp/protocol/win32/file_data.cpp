@@ -95,6 +95,7 @@ std::wstring MakeTemporaryBeside(const std::wstring& path)
         error = GetLastError();
     }
     LogError(L"create temporary file", error);
+    files.receiveWrote = false;
     return {};
 }
 
@@ -221,10 +222,8 @@ TransferOutcome FinalOutcome(const MovedData& moved, bool confirmed)
         return moved.outcome;
     if (!confirmed)
         return TransferOutcome::Failed;
-    if (files.received && !PutInPlace(*files.received)) {
-        files.receiveWrote = false;
+    if (files.received && !PutInPlace(*files.received))
         return TransferOutcome::WriteFailed;
-    }
     files.received.reset();
     return TransferOutcome::Succeeded;
 }
@@ -253,12 +252,15 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
 
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
+    files.receiveWrote = true;
     files.receiveFile = OpenReceiveFile(name, fallback_name, content);
-    TransferOutcome outcome = files.receiveFile ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
+    const bool opened = files.receiveFile != nullptr;
+    TransferOutcome outcome = opened ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
 
-    if (files.receiveFile && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
+    if (opened && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
         outcome = TransferOutcome::WriteFailed;
-    files.receiveWrote = outcome != TransferOutcome::WriteFailed;
+    // A name that cannot be used says nothing of the next; a file that takes no data does.
+    files.receiveWrote &= !(opened && outcome == TransferOutcome::WriteFailed);
     return HoldAsMoved({false, content, outcome, TakeAmount(bytesReceived, start)});
 }
 

@@ -49,8 +49,8 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
 /// succeeded.
 bool FinishTransfer(bool confirmed);
 
-/// Whether the last receive had a local file that took all that came. A full disk or a folder that cannot be written
-/// would fail the next file too.
+/// Whether the last receive could write where it was to. A full disk or a folder that takes no file would fail the
+/// next file too, where a name that cannot be used would not.
 bool LastReceiveWrote();
 
 struct OpenFiles {
