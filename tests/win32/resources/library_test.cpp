@@ -1,6 +1,9 @@
-// Loads the delivered Quelby.dll and uses its resources as the emulator does.
+// Loads the delivered Quelby.dll and uses its resources as the emulator does; Vorp's dialogs are measured beside them.
 #include "common/handles.h"
 #include "emulator/resources/resource_ids.h"
+#include "emulator/shell/win32/profile_store.h"
+#include "ftp/resources/control_ids.h"
+#include "ftp/settings/win32/settings.h"
 #include "tests/support/resource_library.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +25,20 @@ constexpr COLORREF white = RGB(255, 255, 255);
 
 class ResourceLibrary : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(library(), nullptr); }
+    void SetUp() override
+    {
+        ASSERT_NE(library(), nullptr);
+        ASSERT_NE(ftp_client(), nullptr);
+    }
 
     HMODULE library() const { return library_.get(); }
 
-    UniqueWindow open_dialog(const char* name) const
+    /// The FTP client, whose dialogs share the font and the kinds of control of the emulator's.
+    HMODULE ftp_client() const { return ftp_client_.get(); }
+
+    UniqueWindow open_dialog(const char* name, HMODULE program = nullptr) const
     {
-        return UniqueWindow{CreateDialogParamA(library(), name, nullptr, nullptr, 0)};
+        return UniqueWindow{CreateDialogParamA(program ? program : library(), name, nullptr, nullptr, 0)};
     }
 
     std::string load_string(UINT id) const
@@ -64,6 +74,8 @@ protected:
 
 private:
     UniqueResource<HMODULE, FreeLibrary> library_{LoadLibraryW(resource_library_path().c_str())};
+    UniqueResource<HMODULE, FreeLibrary> ftp_client_{LoadLibraryExW(
+        (resource_library_path().parent_path() / "Vorp.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
 };
 
 std::string window_text(HWND window)
@@ -171,20 +183,31 @@ TEST_F(ResourceLibrary, AnOpenListHasRoomForAllNineModels)
     }
 }
 
-// Names of 29 characters, the longest that a listing of stored names keeps, as operators name their hosts.
-constexpr std::array<const char*, 3> longest_names = {"MVS Production LPAR Wiesbaden", "Production host Frankfurt 001",
-                                                      "CICS PRODUCTION REGION BERLIN"};
+// Names as operators name their hosts, of 78 characters, the longest Folder Name that Vorp keeps. A place that keeps
+// shorter names is tried with these cut to its length.
+constexpr std::array<const char*, 3> long_names = {
+    "MVS Production LPAR Wiesbaden - online and batch regions behind the gateway 02",
+    "Production host Frankfurt 001 (second data centre, standby for payment run 07)",
+    "CICS PRODUCTION REGION BERLIN - TEST AND ACCEPTANCE PARTITIONS OF THE CLEARING"};
 
 // Lists and closed boxes draw a name a pixel or two in from the edge of the room that they report.
 constexpr int text_inset = 2;
 
-/// The width of the widest of those names in the font that a control draws with.
-int widest_name(HWND control)
+std::vector<std::string> names_of(std::size_t longest)
+{
+    std::vector<std::string> names;
+    for (const std::string name : long_names)
+        names.push_back(name.substr(0, longest));
+    return names;
+}
+
+/// The width of the widest of the names in the font that a control draws with.
+int widest_name(HWND control, const std::vector<std::string>& names)
 {
     const WindowDC dc{control};
     const SelectedObject font{dc.get(), reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0))};
     int widest = 0;
-    for (const std::string name : longest_names) {
+    for (const std::string& name : names) {
         SIZE needed{};
         GetTextExtentPoint32A(dc.get(), name.c_str(), static_cast<int>(name.size()), &needed);
         widest = std::max(widest, static_cast<int>(needed.cx));
@@ -193,11 +216,11 @@ int widest_name(HWND control)
 }
 
 /// Fills a list with more names than it can show at once, so that its scroll bar takes its share of the room.
-void fill_beyond_view(HWND control, UINT add_message)
+void fill_beyond_view(HWND control, UINT add_message, const std::vector<std::string>& names)
 {
     for (int copy = 0; copy < 4; ++copy) {
-        for (const char* name : longest_names)
-            SendMessageA(control, add_message, 0, reinterpret_cast<LPARAM>(name));
+        for (const std::string& name : names)
+            SendMessageA(control, add_message, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
 }
 
@@ -208,33 +231,63 @@ int client_width(HWND window)
     return room.right;
 }
 
+/// The width in which an edit field puts its text; it reports that exactly.
+int edit_room(HWND edit)
+{
+    RECT room{};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    return room.right - room.left;
+}
+
 TEST_F(ResourceLibrary, StoredNamesAreShownWholeWhereTheyAreChosen)
 {
-    const UniqueWindow profile = open_dialog(IDD_PROFILE);
-    for (const int id : {IDC_PICK_AVAILABLE, IDC_PICK_CHOSEN}) {
-        const HWND list = GetDlgItem(profile.get(), id);
-        fill_beyond_view(list, LB_ADDSTRING);
-        EXPECT_LE(widest_name(list) + text_inset, client_width(list)) << IDD_PROFILE << ' ' << id;
-    }
-
-    for (const char* name : {IDD_SAVE, IDD_RECALL, IDD_DELETE}) {
-        const UniqueWindow dialog = open_dialog(name);
-        const HWND box = GetDlgItem(dialog.get(), IDC_STORED_NAME);
+    const struct {
+        HMODULE program;
+        const char* dialog;
+        int id;
+        std::size_t longest;
+    } places[] = {
+        {library(), IDD_NEW, IDC_NEW_NAME, longest_stored_name},
+        {library(), IDD_PROFILE, IDC_PICK_AVAILABLE, longest_stored_name},
+        {library(), IDD_PROFILE, IDC_PICK_CHOSEN, longest_stored_name},
+        {library(), IDD_SAVE, IDC_STORED_NAME, longest_stored_name},
+        {library(), IDD_RECALL, IDC_STORED_NAME, longest_stored_name},
+        {library(), IDD_DELETE, IDC_STORED_NAME, longest_stored_name},
+        {ftp_client(), "DLG_HOST", IDC_PROFILE, vorp::longest_profile_text},
+        // A folder without a stored host connects to the host of its name, and shows it here.
+        {ftp_client(), "DLG_HOST", IDC_HOST, vorp::longest_profile_text},
+    };
+    for (const auto& [program, name, id, longest] : places) {
+        SCOPED_TRACE(testing::Message() << name << ' ' << id);
+        const UniqueWindow dialog = open_dialog(name, program);
+        const HWND control = GetDlgItem(dialog.get(), id);
+        ASSERT_NE(control, nullptr);
+        const std::vector<std::string> names = names_of(longest);
+        const int widest = widest_name(control, names);
+        Text kind{};
+        GetClassNameA(control, kind.data(), kind.size());
+        if (std::string{kind.data()} == "Edit") {
+            EXPECT_LE(widest, edit_room(control));
+            continue;
+        }
+        if (std::string{kind.data()} == "ListBox") {
+            fill_beyond_view(control, LB_ADDSTRING, names);
+            EXPECT_LE(widest + text_inset, client_width(control));
+            continue;
+        }
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
-        ASSERT_TRUE(GetComboBoxInfo(box, &parts)) << name;
-        const bool has_edit_field = parts.hwndItem && parts.hwndItem != box;
-        // An edit field reports exactly where it puts its text; a drop-down list only its whole face.
-        RECT closed = parts.rcItem;
-        if (has_edit_field)
-            SendMessageA(parts.hwndItem, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&closed));
-        const int closed_room = closed.right - closed.left - (has_edit_field ? 0 : text_inset);
-        EXPECT_LE(widest_name(box), closed_room) << name << " closed";
+        ASSERT_TRUE(GetComboBoxInfo(control, &parts));
+        const bool has_edit_field = parts.hwndItem && parts.hwndItem != control;
+        // A drop-down list reports only its whole face.
+        const int closed =
+            has_edit_field ? edit_room(parts.hwndItem) : parts.rcItem.right - parts.rcItem.left - text_inset;
+        EXPECT_LE(widest, closed) << "closed";
 
-        fill_beyond_view(box, CB_ADDSTRING);
-        SendMessageA(box, CB_SHOWDROPDOWN, TRUE, 0);
-        EXPECT_LE(widest_name(box) + text_inset, client_width(parts.hwndList)) << name << " open";
-        SendMessageA(box, CB_SHOWDROPDOWN, FALSE, 0);
+        fill_beyond_view(control, CB_ADDSTRING, names);
+        SendMessageA(control, CB_SHOWDROPDOWN, TRUE, 0);
+        EXPECT_LE(widest + text_inset, client_width(parts.hwndList)) << "open";
+        SendMessageA(control, CB_SHOWDROPDOWN, FALSE, 0);
     }
 }
 
