@@ -250,6 +250,8 @@ TEST_F(ResourceLibrary, StoredNamesAreShownWholeWhereTheyAreChosen)
         {library(), IDD_NEW, IDC_NEW_NAME, longest_stored_name},
         {library(), IDD_PROFILE, IDC_PICK_AVAILABLE, longest_stored_name},
         {library(), IDD_PROFILE, IDC_PICK_CHOSEN, longest_stored_name},
+        // The profiles chosen before stay on the list when models are chosen next.
+        {library(), IDD_MODEL, IDC_PICK_CHOSEN, longest_stored_name},
         {library(), IDD_SAVE, IDC_STORED_NAME, longest_stored_name},
         {library(), IDD_RECALL, IDC_STORED_NAME, longest_stored_name},
         {library(), IDD_DELETE, IDC_STORED_NAME, longest_stored_name},
