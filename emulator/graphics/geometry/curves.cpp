@@ -1,6 +1,8 @@
 #include "emulator/graphics/geometry/curves.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -220,18 +222,25 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     return walk_steps(steps, point_at, may_be_seen);
 }
 
-std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach)
+std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach)
 {
     const PixelPath& points = fillet.points;
-    std::vector<PixelPath> pieces;
+    std::vector<std::vector<PixelPath>> curves;
     for (std::size_t control = 1; control + 1 < points.size(); ++control) {
         const PixelPoint before = points[control - 1];
         const PixelPoint after = points[control + 1];
         const PixelPoint start = control == 1 ? before : midpoint(before, points[control]);
         const PixelPoint end = control + 2 == points.size() ? after : midpoint(points[control], after);
-        for (PixelPath& run : bezier_points(start, points[control], end, reach))
-            pieces.push_back(std::move(run));
+        curves.push_back(bezier_points(start, points[control], end, reach));
     }
+    return curves;
+}
+
+std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach)
+{
+    std::vector<PixelPath> pieces;
+    for (std::vector<PixelPath>& curve : fillet_curves(fillet, reach))
+        std::ranges::move(curve, std::back_inserter(pieces));
     return pieces;
 }
 

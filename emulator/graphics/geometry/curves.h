@@ -11,6 +11,9 @@
 std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach);
 
 /// One curve for each inner point of the fillet, each in one run or more. They meet halfway between those points.
+std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach);
+
+/// The runs of all the fillet's curves, one after the other.
 std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach);
 
 /// The closed ellipse, true to half a pixel. None when it has no width.

@@ -169,7 +169,8 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
                 dash.push_back(from);
                 paint_stretch(dash, half, false, box, paint);
                 dash.clear();
-            } else {
+            }
+            else {
                 dash.push_back(from);
             }
             next_element();
@@ -204,6 +205,14 @@ std::span<const int> dash_pattern(std::uint8_t line_type)
     if (line_type < 1 || line_type > dash_table.size())
         return {};
     return std::span{dash_table[line_type - 1]}.first(dash_counts[line_type - 1]);
+}
+
+std::vector<bool> dash_pixels(std::span<const int> dashes)
+{
+    std::vector<bool> pattern;
+    for (std::size_t element = 0; element < dashes.size(); ++element)
+        pattern.insert(pattern.end(), dashes[element], element % 2 == 0);
+    return pattern;
 }
 
 void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRect& box, const RowPainter& paint)

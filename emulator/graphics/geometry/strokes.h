@@ -6,6 +6,8 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/geometry/points.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -32,3 +34,83 @@ void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRec
 /// Fewer points for the same line: each point that lies within `tolerance` pixels of the straight line between its
 /// neighbours that are kept is left out. The first and the last point stay.
 PixelPath simplified(const PixelPath& path, double tolerance);
+
+/// Whether the dash pattern lights a pixel, for each pixel of a period of the pattern.
+std::vector<bool> dash_pixels(std::span<const int> dashes);
+
+/// Calls `visit(x, y)` for each pixel within `box` of a line one pixel wide, as the device draws one: each segment
+/// from its start up to its end, which is left out, one pixel for each step along the axis on which it is longer, the
+/// other coordinate the nearest to the true line and halves taken towards the smaller. With a pattern from
+/// `dash_pixels`, only the pixels that it lights, counted along the whole path from its start. Each segment costs the
+/// pixels that it has within the box.
+template <typename Visit>
+void thin_line_pixels(const PixelPath& path, const std::vector<bool>& pattern, const PixelRect& box, Visit visit)
+{
+    std::int64_t counted = 0;  // Pixels along the path so far, for the pattern.
+    for (std::size_t end = 1; end < path.size(); ++end) {
+        const PixelPoint from = path[end - 1];
+        const PixelPoint to = path[end];
+        const bool x_major = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+        const int major_start = x_major ? from.x : from.y;
+        const int minor_start = x_major ? from.y : from.x;
+        const int major_step = (x_major ? to.x - from.x : to.y - from.y) < 0 ? -1 : 1;
+        const std::int64_t steps = std::abs(x_major ? to.x - from.x : to.y - from.y);
+        const std::int64_t rise = x_major ? to.y - from.y : to.x - from.x;
+        if (steps <= 1) {  // A curve's steps: the start alone.
+            if (steps == 1 && (pattern.empty() || pattern[counted % pattern.size()]) && from.x >= box.left &&
+                from.x < box.right && from.y >= box.top && from.y < box.bottom)
+                visit(from.x, from.y);
+            counted += steps;
+            continue;
+        }
+        const int major_low = x_major ? box.left : box.top;
+        const int major_high = x_major ? box.right : box.bottom;
+        const int minor_low = x_major ? box.top : box.left;
+        const int minor_high = x_major ? box.bottom : box.right;
+
+        // The steps whose major coordinate lies within the box, and then those whose minor one may.
+        double first = 0;
+        double last = static_cast<double>(steps) - 1;
+        const auto narrow = [&](double start, double slope, double low, double high) {
+            if (slope == 0) {
+                if (start < low || start > high)
+                    last = -1;
+                return;
+            }
+            const double at_low = (low - start) / slope;
+            const double at_high = (high - start) / slope;
+            first = std::max(first, std::floor(std::min(at_low, at_high)) - 1);
+            last = std::min(last, std::ceil(std::max(at_low, at_high)) + 1);
+        };
+        narrow(major_start, major_step, major_low, major_high - 1);
+        narrow(minor_start, steps ? static_cast<double>(rise) / steps : 0, minor_low - 1, minor_high);
+        if (steps > 0 && first <= last) {
+            const auto step = static_cast<std::int64_t>(first);
+            // The minor offset is the floor of (2 rise step + steps - 1) / (2 steps), kept as a quotient and a rest.
+            const std::int64_t divisor = 2 * steps;
+            std::int64_t numerator = 2 * rise * step + steps - 1;
+            std::int64_t offset = numerator >= 0 ? numerator / divisor : -((-numerator + divisor - 1) / divisor);
+            std::int64_t rest = numerator - offset * divisor;
+            std::size_t phase = pattern.empty() ? 0 : static_cast<std::size_t>((counted + step) % pattern.size());
+            for (std::int64_t at = step; at <= static_cast<std::int64_t>(last); ++at) {
+                const int major = major_start + major_step * static_cast<int>(at);
+                const int minor = minor_start + static_cast<int>(offset);
+                if ((pattern.empty() || pattern[phase]) && major >= major_low && major < major_high &&
+                    minor >= minor_low && minor < minor_high)
+                    x_major ? visit(major, minor) : visit(minor, major);
+                rest += 2 * rise;
+                if (rest >= divisor) {
+                    rest -= divisor;
+                    ++offset;
+                }
+                else if (rest < 0) {
+                    rest += divisor;
+                    --offset;
+                }
+                if (!pattern.empty() && ++phase == pattern.size())
+                    phase = 0;
+            }
+        }
+        counted += steps;
+    }
+}

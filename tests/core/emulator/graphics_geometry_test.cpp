@@ -162,18 +162,17 @@ TEST(AreaFill, TheInsideIsFoundByTheEvenOddRuleWithinTheBox)
 std::vector<std::string> stroked(const PixelPath& path, const StrokeStyle& style, PixelSize size)
 {
     std::vector<std::string> rows(size.height, std::string(size.width, '.'));
-    stroke_rows(path, style, {0, 0, size.width, size.height}, [&](int y, int left, int right) {
-        rows.at(y).replace(left, right - left, right - left, '#');
-    });
+    stroke_rows(path, style, {0, 0, size.width, size.height},
+                [&](int y, int left, int right) { rows.at(y).replace(left, right - left, right - left, '#'); });
     return rows;
 }
 
 TEST(Strokes, AWideLineIsCentredOnItsPathWithRoundEndsAndJoins)
 {
     EXPECT_EQ(stroked({{4, 4}, {10, 4}}, {7}, {16, 9}),
-              (std::vector<std::string>{"................", "...#########....", "..###########...",
-                                        ".#############..", ".#############..", ".#############..",
-                                        "..###########...", "...#########....", "................"}));
+              (std::vector<std::string>{"................", "...#########....", "..###########...", ".#############..",
+                                        ".#############..", ".#############..", "..###########...", "...#########....",
+                                        "................"}));
     EXPECT_EQ(stroked({{1, 2}, {4, 2}, {4, 8}}, {2}, {7, 10}),
               (std::vector<std::string>{".......", ".####..", "#####..", "...##..", "...##..", "...##..", "...##..",
                                         "...##..", "...##..", "......."}));

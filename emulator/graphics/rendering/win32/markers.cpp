@@ -1,9 +1,10 @@
 #include "emulator/graphics/rendering/win32/markers.h"
 
-#include "emulator/engine/display/win32/painting.h"
+#include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/win32/surface.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
+#include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/win32/pens.h"
 
 namespace {
@@ -14,21 +15,40 @@ void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush)
     Ellipse(dc, box.left, box.top, box.right, box.bottom);
 }
 
-void gr_predefined_marker(HDC dc, const MarkerShape& shape, const ObjectHead& head)
+/// Covers the rectangle with the colour whatever the mix, as a brush does.
+void fill_cell(const PixelPlane& plane, const PixelRect& rect, std::uint32_t color)
 {
-    const Color color = colormap[head.color];
-    const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
-    SetDCBrushColor(dc, color);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        mix_span(plane, y, rect.left, rect.right, color, Mix::Overpaint);
+}
+
+/// The filled polygon and the circles are the device's, with the object's pen and a brush of its colour.
+void gr_predefined_marker(const lu* session, const MarkerShape& shape, const ObjectHead& head, const LinePen& pen)
+{
+    const PixelPlane plane = session_pixels(session);
     for (const PixelPath& stroke : shape.strokes)
-        stroke_path(dc, stroke, head);
+        paint_line(plane, stroke, pen, stroke.back() != stroke.front());
+    if (shape.filled_square)
+        fill_cell(plane, *shape.filled_square, pen.color);
+    if (shape.filled_polygon.empty() && !shape.filled_circle && !shape.circle)
+        return;
+    const HDC dc = session_dc(session);
+    const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
+    SetDCBrushColor(dc, colormap[head.color]);
     if (!shape.filled_polygon.empty())
         fill_path(dc, shape.filled_polygon);
-    if (shape.filled_square)
-        fill_rect(dc, *shape.filled_square, color);
     if (shape.filled_circle)
         draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH));
     if (shape.circle)
         draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH));
+}
+
+/// Where a marker can paint: its cell, and as far as its pen reaches beyond the shape within it.
+PixelRect marker_reach(const MarkerFigure& markers, PixelPoint corner, int pen_width)
+{
+    const int beyond = pen_width / 2 + 1;
+    return {corner.x - beyond, corner.y - beyond, corner.x + markers.width + beyond,
+            corner.y + markers.height + beyond};
 }
 
 }  // namespace
@@ -40,10 +60,15 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
                    byte_of(markers.symbol));
         markers.symbol = MarkerSymbol::Default;
     }
-    const HDC dc = session_dc(session);
+    const LinePen pen = line_pen(head, colormap[head.color]);
+    const PixelRect bitmap = whole_bitmap(session);
+    const std::uint32_t background = plane_pixel(session->dcb.bg);
     for (const PixelPoint corner : markers.corners) {
+        if (!overlap(marker_reach(markers, corner, pen.width), bitmap))
+            continue;
         if (!has_clear_background(head))
-            fill_rect(dc, shifted({0, 0, markers.width, markers.height}, corner.x, corner.y), session->dcb.bg);
-        gr_predefined_marker(dc, marker_shape(markers.symbol, corner, markers.width, markers.height), head);
+            fill_cell(session_pixels(session), shifted({0, 0, markers.width, markers.height}, corner.x, corner.y),
+                      background);
+        gr_predefined_marker(session, marker_shape(markers.symbol, corner, markers.width, markers.height), head, pen);
     }
 }

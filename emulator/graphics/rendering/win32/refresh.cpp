@@ -12,6 +12,7 @@
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/graphics_cursor.h"
+#include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/win32/markers.h"
 #include "emulator/graphics/rendering/win32/pens.h"
 
@@ -33,39 +34,51 @@ PixelRect line_reach(const lu* session)
 
 /// Within which the points of a curve are worth computing. A thin solid line shows only on the bitmap. Other lines
 /// take the margin, so that the dashes of a curve that leaves the bitmap for a while are in step when it comes back.
-PixelRect curve_reach(const lu* session, const ObjectHead& head)
+PixelRect curve_reach(const lu* session, const LinePen& pen)
 {
-    return has_cosmetic_pen(head) ? beyond_bitmap(session, 1) : line_reach(session);
+    return pen.is_thin_solid() ? beyond_bitmap(session, 1) : line_reach(session);
 }
 
-void stroke_visible_runs(const lu* session, const ObjectHead& head, const PixelPath& path)
+/// The runs of one line or curve, which starts at `start`. A thin solid line covers its end point unless that is
+/// where it started, which it has covered already, even when the figure leaves the bitmap between the two.
+void paint_runs(const PixelPlane& plane, const LinePen& pen, const std::vector<PixelPath>& runs, PixelPoint start)
 {
-    for (const PixelPath& run : visible_runs(path, line_reach(session)))
-        stroke_path(session_dc(session), run, head);
+    for (const PixelPath& run : runs)
+        paint_line(plane, run, pen, run.back() != run.front() && run.back() != start);
 }
 
-void stroke_each(const lu* session, const ObjectHead& head, const std::vector<PixelPath>& paths)
+LinePen figure_pen(const ObjectHead& head)
 {
-    for (const PixelPath& path : paths)
-        stroke_visible_runs(session, head, path);
+    return line_pen(head, colormap[head.color]);
 }
 
 void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
-    if (head.line_type != line_type::invisible)
-        stroke_visible_runs(session, head, path);
+    if (head.line_type != line_type::invisible && !path.empty())
+        paint_runs(session_pixels(session), figure_pen(head), visible_runs(path, line_reach(session)), path.front());
 }
 
 void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
 {
-    if (head.line_type != line_type::invisible)
-        stroke_each(session, head, fillet_pieces(fillet, curve_reach(session, head)));
+    if (head.line_type == line_type::invisible)
+        return;
+    const LinePen pen = figure_pen(head);
+    const PixelPlane plane = session_pixels(session);
+    for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen))) {
+        if (!curve.empty())
+            paint_runs(plane, pen, curve, curve.front().front());
+    }
 }
 
+/// An ellipse ends where it starts.
 void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
 {
-    if (head.line_type != line_type::invisible)
-        stroke_each(session, head, arc_points(arc, curve_reach(session, head)));
+    if (head.line_type == line_type::invisible)
+        return;
+    const LinePen pen = figure_pen(head);
+    const std::vector<PixelPath> runs = arc_points(arc, curve_reach(session, pen));
+    if (!runs.empty())
+        paint_runs(session_pixels(session), pen, runs, runs.front().front());
 }
 
 /// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
