@@ -107,11 +107,15 @@ std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_
     return runs.taken();
 }
 
-/// In whole numbers, because a rounding error just below a pixel's edge would put a dent into a level stretch.
+/// In whole numbers, because a rounding error just below a pixel's edge would put a dent into a level stretch. Both
+/// whole numbers are below 2 to the 53rd, so they are exact as doubles, and so is the truncated quotient: it is far
+/// from the next whole number unless it is one. A division of doubles takes a fraction of the time of one of 64-bit
+/// integers, and a curve has two for each pixel.
 int bezier_coordinate(int start, int control, int end, std::int64_t step, std::int64_t steps)
 {
     const std::int64_t rest = steps - step;
-    return static_cast<int>((rest * rest * start + 2 * rest * step * control + step * step * end) / (steps * steps));
+    const std::int64_t sum = rest * rest * start + 2 * rest * step * control + step * step * end;
+    return static_cast<int>(static_cast<double>(sum) / static_cast<double>(steps * steps));
 }
 
 // ---- Longer curves

@@ -194,9 +194,9 @@ double distance_from_segment(PixelPoint point, PixelPoint from, PixelPoint to)
     return std::hypot(point.x - from.x - along * x, point.y - from.y - along * y);
 }
 
-/// A stretch that leaves out more points than this ends there, so that leaving out points costs no more than
-/// keeping them.
-constexpr std::size_t longest_stretch = 64;
+/// Between two kept points that lie farther apart in the path than this, the point halfway is kept without a search,
+/// so that a path costs a bounded number of tests for each of its points.
+constexpr std::size_t longest_search = 256;
 
 }  // namespace
 
@@ -233,21 +233,35 @@ PixelPath simplified(const PixelPath& path, double tolerance)
 {
     if (path.size() < 3)
         return path;
-    PixelPath kept{path.front()};
-    std::size_t anchor = 0;
-    std::size_t reach = 1;
-    // Each stretch goes as far as it can while every point it leaves out stays close to it.
-    while (reach + 1 < path.size()) {
-        const std::size_t candidate = reach + 1;
-        bool close = candidate - anchor <= longest_stretch;
-        for (std::size_t inner = anchor + 1; inner < candidate && close; ++inner)
-            close = distance_from_segment(path[inner], path[anchor], path[candidate]) <= tolerance;
-        if (!close) {
-            kept.push_back(path[reach]);
-            anchor = reach;
+    // Each stretch keeps the point farthest from its chord, until no point is farther than the tolerance.
+    std::vector<bool> kept(path.size(), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches{{0, path.size() - 1}};
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        std::size_t farthest = (first + last) / 2;
+        if (last - first <= longest_search) {
+            double distance = tolerance;
+            farthest = 0;
+            for (std::size_t inner = first + 1; inner < last; ++inner) {
+                const double from_chord = distance_from_segment(path[inner], path[first], path[last]);
+                if (from_chord > distance) {
+                    distance = from_chord;
+                    farthest = inner;
+                }
+            }
         }
-        reach = candidate;
+        if (farthest > first && farthest < last) {
+            kept[farthest] = true;
+            stretches.push_back({first, farthest});
+            stretches.push_back({farthest, last});
+        }
     }
-    kept.push_back(path.back());
-    return kept;
+    PixelPath points;
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        if (kept[index])
+            points.push_back(path[index]);
+    }
+    return points;
 }
