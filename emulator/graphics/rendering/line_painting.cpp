@@ -28,36 +28,43 @@ bool ends_aslant(const PixelPath& path)
     return last.x != before.x && last.y != before.y;
 }
 
-void paint_line(const PixelPlane& plane, const PixelPath& path, const LinePen& pen, bool end_pixel)
+void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start)
 {
-    if (path.size() < 2 || pen.mix == Mix::LeaveAlone)
+    if (pen.mix == Mix::LeaveAlone)
         return;
     const PixelRect box{0, 0, plane.width, plane.height};
+    const auto paint_pixel = [&](int x, int y) { plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix); };
     if (pen.is_thin_solid()) {
-        thin_line_pixels(path, {}, box,
-                         [&](int x, int y) { plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix); });
-        if (end_pixel && ends_aslant(path))
-            mix_pixel(plane, path.back().x, path.back().y, pen.color, pen.mix);
+        for (const PixelPath& run : runs) {
+            if (run.size() < 2)
+                continue;
+            thin_line_pixels(run, {}, box, paint_pixel);
+            if (ends_aslant(run) && run.back() != run.front() && run.back() != start)
+                mix_pixel(plane, run.back().x, run.back().y, pen.color, pen.mix);
+        }
         return;
     }
     const bool direct = repeats_harmlessly(pen.mix);
     SpanSet gathered{box};
-    if (pen.width <= 1) {
-        const std::vector<bool> pattern = dash_pixels(pen.dashes);
-        if (direct)
-            thin_line_pixels(path, pattern, box,
-                             [&](int x, int y) { plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix); });
-        else
-            thin_line_pixels(path, pattern, box, [&](int x, int y) { gathered.add(x, y); });
-    }
-    else {
-        const PixelPath points = simplified(path, wide_line_tolerance);
-        if (direct)
-            stroke_rows(points, {pen.width, pen.dashes}, box,
-                        [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); });
-        else
-            stroke_rows(points, {pen.width, pen.dashes}, box,
-                        [&](int y, int left, int right) { gathered.add(y, left, right); });
+    const std::vector<bool> pattern = dash_pixels(pen.dashes);
+    for (const PixelPath& run : runs) {
+        if (run.size() < 2)
+            continue;
+        if (pen.width > 1) {
+            const StrokeStyle style{pen.width, pen.dashes};
+            const PixelPath points = simplified(run, wide_line_tolerance);
+            if (direct)
+                stroke_rows(points, style, box,
+                            [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); });
+            else
+                stroke_rows(points, style, box, [&](int y, int left, int right) { gathered.add(y, left, right); });
+        }
+        else if (direct) {
+            thin_line_pixels(run, pattern, box, paint_pixel);
+        }
+        else {
+            thin_line_pixels(run, pattern, box, [&](int x, int y) { gathered.add(x, y); });
+        }
     }
     gathered.paint(plane, pen.color, pen.mix);
 }

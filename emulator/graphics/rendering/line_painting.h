@@ -24,7 +24,9 @@ LinePen line_pen(const ObjectHead& head, Color color);
 /// Whether the last stretch of a path is neither level nor upright.
 bool ends_aslant(const PixelPath& path);
 
-/// Paints a path as one call of the device's pen would: a thin solid line pixel by pixel, each segment up to its end;
-/// other lines as one outline, each pixel once. A thin solid line also covers its last point when `end_pixel` is set,
-/// as a wide pen covers the end of a slanting stretch.
-void paint_line(const PixelPlane& plane, const PixelPath& path, const LinePen& pen, bool end_pixel);
+/// Paints a line that starts at `start`, and that may have been cut into runs where it leaves the bitmap, as one call
+/// of the device's pen would paint it whole. A thin solid line goes pixel by pixel, each segment up to its end, and
+/// covers its last point too when its last stretch slants, as a wide pen does, unless that is where it started. Any
+/// other line is one outline, which takes each pixel once however its runs overlap. The dash pattern starts afresh
+/// with each run.
+void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start);

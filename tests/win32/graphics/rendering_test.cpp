@@ -117,6 +117,35 @@ TEST(Rendering, AnXorFigureLooksTheSameAfterEveryRedraw)
     EXPECT_EQ(lines, "777");
 }
 
+TEST(Rendering, UnderXorAClosedFigureThatLeavesTheBitmapPaintsEachPixelOnce)
+{
+    // Each starts near the bitmap's left edge, is cut where it leaves and starts again where it comes back, and its
+    // last stretch slants onto its first pixel: a circle turned by 45 degrees, and a line.
+    const auto figures = [](int left) {
+        const Bytes circle = order(0x22, xy(212, 300) + xy(0, 212)) + order(0xC7, xy(left - 192, 0) + hex("0100"));
+        const Bytes closed_line = order(0xC1, xy(left + 40, 30) + xy(left - 400, 30) + xy(left - 400, -30) +
+                                                  xy(left + 20, -10) + xy(left + 40, 30));
+        return std::pair{circle, closed_line};
+    };
+    for (const std::uint8_t type : {7, 2}) {
+        for (const std::uint8_t width : {1, 5}) {
+            GraphicsScreen painted;
+            GraphicsScreen xored;
+            const int left = -painted.session->grcb.origin_x;
+            const auto [circle, closed_line] = figures(left);
+            const Bytes attributes{0x0A, White, 0x18, type, 0x19, width};
+            for (const Bytes& figure : {circle, closed_line}) {
+                painted.host_sends(erase_write(wcc_bit::reset));
+                xored.host_sends(erase_write(wcc_bit::reset));
+                painted.host_sends(drawing(attributes + figure));
+                xored.host_sends(drawing(hex("0C04") + attributes + figure));
+                EXPECT_EQ(xored.picture_at(left, 240, 60, 480), painted.picture_at(left, 240, 60, 480))
+                    << "line type " << +type << ", width " << +width << ": " << figure;
+            }
+        }
+    }
+}
+
 TEST(Rendering, ArcsAndFilletsAreCurved)
 {
     GraphicsScreen screen;

@@ -27,7 +27,7 @@ void gr_predefined_marker(const lu* session, const MarkerShape& shape, const Obj
 {
     const PixelPlane plane = session_pixels(session);
     for (const PixelPath& stroke : shape.strokes)
-        paint_line(plane, stroke, pen, stroke.back() != stroke.front());
+        paint_runs(plane, std::span{&stroke, 1}, pen, stroke.front());
     if (shape.filled_square)
         fill_cell(plane, *shape.filled_square, pen.color);
     if (shape.filled_polygon.empty() && !shape.filled_circle && !shape.circle)

@@ -39,14 +39,6 @@ PixelRect curve_reach(const lu* session, const LinePen& pen)
     return pen.is_thin_solid() ? beyond_bitmap(session, 1) : line_reach(session);
 }
 
-/// The runs of one line or curve, which starts at `start`. A thin solid line covers its end point unless that is
-/// where it started, which it has covered already, even when the figure leaves the bitmap between the two.
-void paint_runs(const PixelPlane& plane, const LinePen& pen, const std::vector<PixelPath>& runs, PixelPoint start)
-{
-    for (const PixelPath& run : runs)
-        paint_line(plane, run, pen, run.back() != run.front() && run.back() != start);
-}
-
 LinePen figure_pen(const ObjectHead& head)
 {
     return line_pen(head, colormap[head.color]);
@@ -55,7 +47,7 @@ LinePen figure_pen(const ObjectHead& head)
 void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
     if (head.line_type != line_type::invisible && !path.empty())
-        paint_runs(session_pixels(session), figure_pen(head), visible_runs(path, line_reach(session)), path.front());
+        paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), figure_pen(head), path.front());
 }
 
 void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
@@ -66,7 +58,7 @@ void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& 
     const PixelPlane plane = session_pixels(session);
     for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen))) {
         if (!curve.empty())
-            paint_runs(plane, pen, curve, curve.front().front());
+            paint_runs(plane, curve, pen, curve.front().front());
     }
 }
 
@@ -78,7 +70,7 @@ void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
     const LinePen pen = figure_pen(head);
     const std::vector<PixelPath> runs = arc_points(arc, curve_reach(session, pen));
     if (!runs.empty())
-        paint_runs(session_pixels(session), pen, runs, runs.front().front());
+        paint_runs(session_pixels(session), runs, pen, runs.front().front());
 }
 
 /// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
