@@ -52,7 +52,15 @@ bool disc_may_reach(const PixelRect& reach, Point centre, double radius)
 /// Gathers the runs of a path. A run breaks where a stretch of the curve is left out.
 class Runs {
 public:
-    void start(PixelPoint point) { runs_.push_back({point}); }
+    /// Room for `expected` points in all, which the first run takes.
+    explicit Runs(std::size_t expected = 0) : expected_{expected} {}
+
+    void start(PixelPoint point)
+    {
+        runs_.emplace_back();
+        runs_.back().reserve(runs_.size() == 1 ? expected_ : 0);
+        runs_.back().push_back(point);
+    }
 
     /// Only after `start`.
     void extend(PixelPoint point) { extend_path(runs_.back(), point); }
@@ -64,6 +72,7 @@ public:
     }
 
 private:
+    std::size_t expected_;
     std::vector<PixelPath> runs_;
 };
 
@@ -86,7 +95,7 @@ PixelPoint midpoint(PixelPoint from, PixelPoint to)
 template <typename PointAt, typename MayBeSeen>
 std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_seen)
 {
-    Runs runs;
+    Runs runs{static_cast<std::size_t>(steps) + 1};
     int walked_to = -1;
     const auto walk = [&](const auto& self, int from, int to) -> void {
         if (!may_be_seen(from, to))
@@ -204,7 +213,8 @@ PixelPoint point_on_arc(const ArcFigure& arc, double angle)
 
 }  // namespace
 
-std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach)
+std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach,
+                                     CurveDetail detail)
 {
     const Bezier curve{exact(start), exact(control), exact(end)};
     if (!curve.may_reach(reach))
@@ -212,7 +222,7 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     const int length = static_cast<int>(distance(start, control) + distance(control, end));
     if (length < 2)
         return {};
-    if (length > longest_stepped_curve)
+    if (length > longest_stepped_curve || detail == CurveDetail::Flat)
         return followed_curve(curve, reach);
 
     const int steps = length + 1;
@@ -226,7 +236,8 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     return walk_steps(steps, point_at, may_be_seen);
 }
 
-std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach)
+std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach,
+                                                  CurveDetail detail)
 {
     const PixelPath& points = fillet.points;
     std::vector<std::vector<PixelPath>> curves;
@@ -235,7 +246,7 @@ std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, co
         const PixelPoint after = points[control + 1];
         const PixelPoint start = control == 1 ? before : midpoint(before, points[control]);
         const PixelPoint end = control + 2 == points.size() ? after : midpoint(points[control], after);
-        curves.push_back(bezier_points(start, points[control], end, reach));
+        curves.push_back(bezier_points(start, points[control], end, reach, detail));
     }
     return curves;
 }

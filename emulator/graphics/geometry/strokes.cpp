@@ -183,21 +183,6 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
         paint_stretch(dash, half, false, box, paint);
 }
 
-/// From a point to the nearest point of a segment.
-double distance_from_segment(PixelPoint point, PixelPoint from, PixelPoint to)
-{
-    const double x = to.x - from.x;
-    const double y = to.y - from.y;
-    const double squared = x * x + y * y;
-    const double along =
-        squared == 0 ? 0 : std::clamp(((point.x - from.x) * x + (point.y - from.y) * y) / squared, 0.0, 1.0);
-    return std::hypot(point.x - from.x - along * x, point.y - from.y - along * y);
-}
-
-/// Between two kept points that lie farther apart in the path than this, the point halfway is kept without a search,
-/// so that a path costs a bounded number of tests for each of its points.
-constexpr std::size_t longest_search = 256;
-
 }  // namespace
 
 std::span<const int> dash_pattern(std::uint8_t line_type)
@@ -227,41 +212,4 @@ void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRec
     for (const PixelPoint point : path)
         spots.push_back(spot(point));
     paint_stretch(spots, half, true, box, paint);
-}
-
-PixelPath simplified(const PixelPath& path, double tolerance)
-{
-    if (path.size() < 3)
-        return path;
-    // Each stretch keeps the point farthest from its chord, until no point is farther than the tolerance.
-    std::vector<bool> kept(path.size(), false);
-    kept.front() = kept.back() = true;
-    std::vector<std::pair<std::size_t, std::size_t>> stretches{{0, path.size() - 1}};
-    while (!stretches.empty()) {
-        const auto [first, last] = stretches.back();
-        stretches.pop_back();
-        std::size_t farthest = (first + last) / 2;
-        if (last - first <= longest_search) {
-            double distance = tolerance;
-            farthest = 0;
-            for (std::size_t inner = first + 1; inner < last; ++inner) {
-                const double from_chord = distance_from_segment(path[inner], path[first], path[last]);
-                if (from_chord > distance) {
-                    distance = from_chord;
-                    farthest = inner;
-                }
-            }
-        }
-        if (farthest > first && farthest < last) {
-            kept[farthest] = true;
-            stretches.push_back({first, farthest});
-            stretches.push_back({farthest, last});
-        }
-    }
-    PixelPath points;
-    for (std::size_t index = 0; index < path.size(); ++index) {
-        if (kept[index])
-            points.push_back(path[index]);
-    }
-    return points;
 }

@@ -31,10 +31,6 @@ using RowPainter = std::function<void(int y, int left, int right)>;
 /// a line of even width has as many rows on each side.
 void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRect& box, const RowPainter& paint);
 
-/// Fewer points for much the same line: no point that is left out lies farther than `tolerance` pixels from the
-/// segment between the kept points on either side of it. The first and the last point stay.
-PixelPath simplified(const PixelPath& path, double tolerance);
-
 /// Whether the dash pattern lights a pixel, for each pixel of a period of the pattern.
 std::vector<bool> dash_pixels(std::span<const int> dashes);
 

@@ -10,10 +10,6 @@ constexpr bool repeats_harmlessly(Mix mix)
     return mix != Mix::Xor && mix != Mix::Underpaint;
 }
 
-/// A wide line's points may lie closer than a pixel; those within this of the line through their neighbours change
-/// few of its pixels and cost a join each.
-constexpr double wide_line_tolerance = 0.5;
-
 }  // namespace
 
 LinePen line_pen(const ObjectHead& head, Color color)
@@ -52,12 +48,11 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
             continue;
         if (pen.width > 1) {
             const StrokeStyle style{pen.width, pen.dashes};
-            const PixelPath points = simplified(run, wide_line_tolerance);
             if (direct)
-                stroke_rows(points, style, box,
+                stroke_rows(run, style, box,
                             [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); });
             else
-                stroke_rows(points, style, box, [&](int y, int left, int right) { gathered.add(y, left, right); });
+                stroke_rows(run, style, box, [&](int y, int left, int right) { gathered.add(y, left, right); });
         }
         else if (direct) {
             thin_line_pixels(run, pattern, box, paint_pixel);

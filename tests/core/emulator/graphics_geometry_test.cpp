@@ -206,16 +206,6 @@ TEST(Strokes, OnlyTheBoxIsPaintedAndAFarLineCostsNothing)
     EXPECT_EQ(stretches, 0U);
 }
 
-TEST(Strokes, ASimplerPathKeepsItsTurns)
-{
-    PixelPath straight;
-    for (int x = 0; x < 40; ++x)
-        straight.push_back({x, (x + 1) / 3});
-    EXPECT_EQ(simplified(straight, 0.5), (PixelPath{{0, 0}, {39, 13}}));
-    EXPECT_EQ(simplified({{0, 0}, {10, 0}, {3, 0}}, 0.5), (PixelPath{{0, 0}, {10, 0}, {3, 0}}));
-    EXPECT_EQ(simplified({{0, 0}, {5, 5}, {10, 0}}, 0.5).size(), 3U);
-}
-
 TEST(TextPlacement, AngleAndShearMoveTheStringsBox)
 {
     struct Case {

@@ -56,7 +56,9 @@ void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& 
         return;
     const LinePen pen = figure_pen(head);
     const PixelPlane plane = session_pixels(session);
-    for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen))) {
+    // A wide line hides the curve's steps.
+    const CurveDetail detail = pen.width > 1 ? CurveDetail::Flat : CurveDetail::PixelSteps;
+    for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), detail)) {
         if (!curve.empty())
             paint_runs(plane, curve, pen, curve.front().front());
     }
