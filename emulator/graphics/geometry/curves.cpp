@@ -62,8 +62,13 @@ public:
         runs_.back().push_back(point);
     }
 
-    /// Only after `start`.
-    void extend(PixelPoint point) { extend_path(runs_.back(), point); }
+    /// Only after `start`. Here rather than with `extend_path`, so that a curve's steps don't each cost a call.
+    void extend(PixelPoint point)
+    {
+        PixelPath& run = runs_.back();
+        if (run.back() != point)
+            run.push_back(point);
+    }
 
     std::vector<PixelPath> taken()
     {

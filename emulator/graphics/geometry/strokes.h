@@ -42,23 +42,28 @@ std::vector<bool> dash_pixels(std::span<const int> dashes);
 template <typename Visit>
 void thin_line_pixels(const PixelPath& path, const std::vector<bool>& pattern, const PixelRect& box, Visit visit)
 {
-    std::int64_t counted = 0;  // Pixels along the path so far, for the pattern.
+    const auto in_box = [&](int x, int y) { return x >= box.left && x < box.right && y >= box.top && y < box.bottom; };
+    std::size_t phase = 0;  // Of the pattern, at the start of the segment.
     for (std::size_t end = 1; end < path.size(); ++end) {
         const PixelPoint from = path[end - 1];
         const PixelPoint to = path[end];
-        const bool x_major = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
-        const int major_start = x_major ? from.x : from.y;
-        const int minor_start = x_major ? from.y : from.x;
-        const int major_step = (x_major ? to.x - from.x : to.y - from.y) < 0 ? -1 : 1;
-        const std::int64_t steps = std::abs(x_major ? to.x - from.x : to.y - from.y);
-        const std::int64_t rise = x_major ? to.y - from.y : to.x - from.x;
-        if (steps <= 1) {  // A curve's steps: the start alone.
-            if (steps == 1 && (pattern.empty() || pattern[counted % pattern.size()]) && from.x >= box.left &&
-                from.x < box.right && from.y >= box.top && from.y < box.bottom)
+        const int dx = to.x - from.x;
+        const int dy = to.y - from.y;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {  // A curve's step: its start alone.
+            if (dx == 0 && dy == 0)
+                continue;
+            if ((pattern.empty() || pattern[phase]) && in_box(from.x, from.y))
                 visit(from.x, from.y);
-            counted += steps;
+            if (!pattern.empty() && ++phase == pattern.size())
+                phase = 0;
             continue;
         }
+        const bool x_major = std::abs(dx) >= std::abs(dy);
+        const int major_start = x_major ? from.x : from.y;
+        const int minor_start = x_major ? from.y : from.x;
+        const int major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+        const std::int64_t steps = std::abs(x_major ? dx : dy);
+        const std::int64_t rise = x_major ? dy : dx;
         const int major_low = x_major ? box.left : box.top;
         const int major_high = x_major ? box.right : box.bottom;
         const int minor_low = x_major ? box.top : box.left;
@@ -79,19 +84,19 @@ void thin_line_pixels(const PixelPath& path, const std::vector<bool>& pattern, c
             last = std::min(last, std::ceil(std::max(at_low, at_high)) + 1);
         };
         narrow(major_start, major_step, major_low, major_high - 1);
-        narrow(minor_start, steps ? static_cast<double>(rise) / steps : 0, minor_low - 1, minor_high);
-        if (steps > 0 && first <= last) {
+        narrow(minor_start, static_cast<double>(rise) / static_cast<double>(steps), minor_low - 1, minor_high);
+        if (first <= last) {
             const auto step = static_cast<std::int64_t>(first);
             // The minor offset is the floor of (2 rise step + steps - 1) / (2 steps), kept as a quotient and a rest.
             const std::int64_t divisor = 2 * steps;
-            std::int64_t numerator = 2 * rise * step + steps - 1;
+            const std::int64_t numerator = 2 * rise * step + steps - 1;
             std::int64_t offset = numerator >= 0 ? numerator / divisor : -((-numerator + divisor - 1) / divisor);
             std::int64_t rest = numerator - offset * divisor;
-            std::size_t phase = pattern.empty() ? 0 : static_cast<std::size_t>((counted + step) % pattern.size());
+            std::size_t at_phase = pattern.empty() ? 0 : static_cast<std::size_t>((phase + step) % pattern.size());
             for (std::int64_t at = step; at <= static_cast<std::int64_t>(last); ++at) {
                 const int major = major_start + major_step * static_cast<int>(at);
                 const int minor = minor_start + static_cast<int>(offset);
-                if ((pattern.empty() || pattern[phase]) && major >= major_low && major < major_high &&
+                if ((pattern.empty() || pattern[at_phase]) && major >= major_low && major < major_high &&
                     minor >= minor_low && minor < minor_high)
                     x_major ? visit(major, minor) : visit(minor, major);
                 rest += 2 * rise;
@@ -103,10 +108,11 @@ void thin_line_pixels(const PixelPath& path, const std::vector<bool>& pattern, c
                     rest += divisor;
                     --offset;
                 }
-                if (!pattern.empty() && ++phase == pattern.size())
-                    phase = 0;
+                if (!pattern.empty() && ++at_phase == pattern.size())
+                    at_phase = 0;
             }
         }
-        counted += steps;
+        if (!pattern.empty())
+            phase = static_cast<std::size_t>((phase + steps) % pattern.size());
     }
 }
