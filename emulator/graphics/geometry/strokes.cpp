@@ -122,15 +122,20 @@ void paint_segment(Spot from, Spot to, double half, bool round_start, bool round
     if (!has_length && !round_start && !round_end)
         return;
     const auto corners = has_length ? band(from, to, half) : std::array<Spot, 4>{};
+    // The device rounds the ends and joins of a line of even width about the corner of a pixel above and left of the
+    // point, which makes its stretches of one row and of one column as long as the line's own.
+    const double shift = half == std::floor(half) ? -0.5 : 0;
+    const Spot start_disc{from.x + shift, from.y + shift};
+    const Spot end_disc{to.x + shift, to.y + shift};
     const auto cover_row = [&](Cover& cover, double row) {
         if (has_length)
             cover_polygon(cover, corners, row);
         if (round_start)
-            cover_disc(cover, from, half, row);
+            cover_disc(cover, start_disc, half, row);
         if (round_end)
-            cover_disc(cover, to, half, row);
+            cover_disc(cover, end_disc, half, row);
     };
-    paint_piece(std::min(from.y, to.y) - half, std::max(from.y, to.y) + half, box, paint, cover_row);
+    paint_piece(std::min(from.y, to.y) - half + shift, std::max(from.y, to.y) + half, box, paint, cover_row);
 }
 
 /// A stretch of a path given by its spots: each segment joined round to the next.

@@ -63,3 +63,20 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
     }
     gathered.paint(plane, pen.color, pen.mix);
 }
+
+void paint_strokes(const PixelPlane& plane, std::span<const PixelPath> strokes, const LinePen& pen)
+{
+    if (pen.width <= 1 || !repeats_harmlessly(pen.mix) || strokes.size() < 2) {
+        for (const PixelPath& stroke : strokes) {
+            if (!stroke.empty())
+                paint_runs(plane, std::span{&stroke, 1}, pen, stroke.front());
+        }
+        return;
+    }
+    const PixelRect box{0, 0, plane.width, plane.height};
+    SpanSet gathered{box};
+    for (const PixelPath& stroke : strokes)
+        stroke_rows(stroke, {pen.width, pen.dashes}, box,
+                    [&](int y, int left, int right) { gathered.add(y, left, right); });
+    gathered.paint(plane, pen.color, pen.mix);
+}

@@ -30,3 +30,7 @@ bool ends_aslant(const PixelPath& path);
 /// other line is one outline, which takes each pixel once however its runs overlap. The dash pattern starts afresh
 /// with each run.
 void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start);
+
+/// Paints the separate strokes of one shape, each as a call of the device's pen would. Where painting a pixel again
+/// changes nothing, the strokes of a wide pen are gathered and each pixel painted once, as they overlap much.
+void paint_strokes(const PixelPlane& plane, std::span<const PixelPath> strokes, const LinePen& pen);

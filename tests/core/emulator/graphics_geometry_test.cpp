@@ -173,9 +173,10 @@ TEST(Strokes, AWideLineIsCentredOnItsPathWithRoundEndsAndJoins)
               (std::vector<std::string>{"................", "...#########....", "..###########...", ".#############..",
                                         ".#############..", ".#############..", "..###########...", "...#########....",
                                         "................"}));
-    EXPECT_EQ(stroked({{1, 2}, {4, 2}, {4, 8}}, {2}, {7, 10}),
-              (std::vector<std::string>{".......", ".####..", "#####..", "...##..", "...##..", "...##..", "...##..",
-                                        "...##..", "...##..", "......."}));
+    // Of even width, as the device draws it: the rows and columns of a level or upright stretch are as long as it is.
+    EXPECT_EQ(stroked({{2, 1}, {2, 5}, {7, 5}}, {2}, {9, 7}),
+              (std::vector<std::string>{".##......", ".##......", ".##......", ".##......", ".#######.", ".#######.",
+                                        "........."}));
 }
 
 TEST(Strokes, EachDashHasFlatEndsAndThePatternGoesRoundCorners)

@@ -3,15 +3,20 @@
 #include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/win32/surface.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/win32/pens.h"
 
+#include <climits>
+
 namespace {
 
-void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush)
+/// With the selected pen, or with none when `outline` is false.
+void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush, bool outline)
 {
     const SelectedObject selected{dc, brush};
+    const SelectedObject pen{dc, outline ? GetCurrentObject(dc, OBJ_PEN) : GetStockObject(NULL_PEN)};
     Ellipse(dc, box.left, box.top, box.right, box.bottom);
 }
 
@@ -22,25 +27,47 @@ void fill_cell(const PixelPlane& plane, const PixelRect& rect, std::uint32_t col
         mix_span(plane, y, rect.left, rect.right, color, Mix::Overpaint);
 }
 
-/// The filled polygon and the circles are the device's, with the object's pen and a brush of its colour.
+/// The circle that the device's pen would draw around the box, as a path.
+PixelPath circle_path(const PixelRect& box)
+{
+    const int radius = box.width() / 2;
+    const std::vector<PixelPath> runs = arc_points({{box.left + radius, box.top + radius}, radius, radius, 0},
+                                                   {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
+    return runs.empty() ? PixelPath{} : runs.front();
+}
+
+/// The filled polygon and the circles are filled by the device, with a brush of the object's colour. The device
+/// outlines them too with a thin solid pen; any other pen's outline is painted here, which costs what it paints.
 void gr_predefined_marker(const lu* session, const MarkerShape& shape, const ObjectHead& head, const LinePen& pen)
 {
-    const PixelPlane plane = session_pixels(session);
-    for (const PixelPath& stroke : shape.strokes)
-        paint_runs(plane, std::span{&stroke, 1}, pen, stroke.front());
+    paint_strokes(session_pixels(session), shape.strokes, pen);
     if (shape.filled_square)
-        fill_cell(plane, *shape.filled_square, pen.color);
+        fill_cell(session_pixels(session), *shape.filled_square, pen.color);
     if (shape.filled_polygon.empty() && !shape.filled_circle && !shape.circle)
         return;
+    const bool device_outline = pen.is_thin_solid();
     const HDC dc = session_dc(session);
-    const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
-    SetDCBrushColor(dc, colormap[head.color]);
-    if (!shape.filled_polygon.empty())
-        fill_path(dc, shape.filled_polygon);
-    if (shape.filled_circle)
-        draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH));
-    if (shape.circle)
-        draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH));
+    {
+        const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
+        SetDCBrushColor(dc, colormap[head.color]);
+        if (!shape.filled_polygon.empty()) {
+            const SelectedObject outline{dc, device_outline ? GetCurrentObject(dc, OBJ_PEN) : GetStockObject(NULL_PEN)};
+            fill_path(dc, shape.filled_polygon);
+        }
+        if (shape.filled_circle)
+            draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH), device_outline);
+        if (shape.circle && device_outline)
+            draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH), true);
+    }
+    if (device_outline)
+        return;
+    // Closed, so that the outline turns at the first corner as at the others.
+    PixelPath polygon = shape.filled_polygon;
+    if (!polygon.empty())
+        polygon.push_back(polygon.front());
+    const PixelRect* circle = shape.filled_circle ? &*shape.filled_circle : shape.circle ? &*shape.circle : nullptr;
+    const PixelPath outlines[] = {polygon, circle ? circle_path(*circle) : PixelPath{}};
+    paint_strokes(session_pixels(session), outlines, pen);
 }
 
 /// Where a marker can paint: its cell, and as far as its pen reaches beyond the shape within it.
