@@ -30,6 +30,15 @@ RasterOperation raster_operation(Mix mix)
     }
 }
 
+std::vector<POINT> win32_points(const PixelPath& path)
+{
+    std::vector<POINT> points;
+    points.reserve(path.size());
+    for (const PixelPoint point : path)
+        points.push_back({point.x, point.y});
+    return points;
+}
+
 }  // namespace
 
 UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
@@ -54,11 +63,14 @@ UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
 
 void fill_path(HDC dc, const PixelPath& path)
 {
-    std::vector<POINT> points;
-    points.reserve(path.size());
-    for (const PixelPoint point : path)
-        points.push_back({point.x, point.y});
+    const std::vector<POINT> points = win32_points(path);
     Polygon(dc, points.data(), static_cast<int>(points.size()));
+}
+
+void stroke_path(HDC dc, const PixelPath& path)
+{
+    const std::vector<POINT> points = win32_points(path);
+    Polyline(dc, points.data(), static_cast<int>(points.size()));
 }
 
 void mix_rect(HDC dc, const PixelRect& rect, Mix mix)

@@ -15,6 +15,9 @@ constexpr bool has_clear_background(const ObjectHead& head)
     return head.background_mix == Mix::Underpaint || head.background_mix == Mix::LeaveAlone;
 }
 
+/// Draws with the selected pen.
+void stroke_path(HDC dc, const PixelPath& path);
+
 /// Draws with the selected pen and brush, and closes the path.
 void fill_path(HDC dc, const PixelPath& path);
 

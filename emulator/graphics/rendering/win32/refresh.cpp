@@ -16,6 +16,9 @@
 #include "emulator/graphics/rendering/win32/markers.h"
 #include "emulator/graphics/rendering/win32/pens.h"
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
 /// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
@@ -44,32 +47,90 @@ LinePen figure_pen(const ObjectHead& head)
     return line_pen(head, colormap[head.color]);
 }
 
-void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
+/// The device's own pen draws a wide line a little differently from `paint_runs`, at hundreds of times the cost for
+/// each pixel. It draws the wide lines of a redraw while this share of its work lasts, so that those of a real chart
+/// stay as they have always been; past it, a line costs what it paints.
+class DeviceShare {
+public:
+    /// Takes the work of a figure with so many points, and as long in pixels, when it is within what is left.
+    bool take(double points, double length, int width)
+    {
+        if (points > points_ || length * width > pixels_)
+            return false;
+        points_ -= points;
+        pixels_ -= length * width;
+        return true;
+    }
+
+private:
+    double points_ = 10'000;
+    double pixels_ = 200'000;
+};
+
+double length_of(const PixelPath& path)
 {
-    if (head.line_type != line_type::invisible && !path.empty())
-        paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), figure_pen(head), path.front());
+    double length = 0;
+    for (std::size_t end = 1; end < path.size(); ++end)
+        length += std::hypot(path[end].x - path[end - 1].x, path[end].y - path[end - 1].y);
+    return length;
 }
 
-void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
+/// Whether the device draws the figure, whose runs have so many points and are so long.
+bool device_draws(DeviceShare& share, const LinePen& pen, double points, double length)
+{
+    return pen.width > 1 && share.take(points, length, pen.width);
+}
+
+/// The device is given the whole of each curve, so that it draws one outline as for a line.
+constexpr PixelRect everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+
+void stroke_with_device(const lu* session, std::span<const PixelPath> paths)
+{
+    for (const PixelPath& path : paths)
+        stroke_path(session_dc(session), path);
+}
+
+void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path, DeviceShare& share)
+{
+    if (head.line_type == line_type::invisible || path.empty())
+        return;
+    const LinePen pen = figure_pen(head);
+    if (device_draws(share, pen, static_cast<double>(path.size()), length_of(path)))
+        return stroke_path(session_dc(session), path);
+    paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), pen, path.front());
+}
+
+/// A curve has about a point for each pixel of its length, which is at most that of the fillet's points.
+void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet, DeviceShare& share)
 {
     if (head.line_type == line_type::invisible)
         return;
     const LinePen pen = figure_pen(head);
-    const PixelPlane plane = session_pixels(session);
+    const double length = length_of(fillet.points);
+    if (device_draws(share, pen, length, length)) {
+        for (const std::vector<PixelPath>& curve : fillet_curves(fillet, everywhere))
+            stroke_with_device(session, curve);
+        return;
+    }
     // A wide line hides the curve's steps.
     const CurveDetail detail = pen.width > 1 ? CurveDetail::Flat : CurveDetail::PixelSteps;
+    const PixelPlane plane = session_pixels(session);
     for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), detail)) {
         if (!curve.empty())
             paint_runs(plane, curve, pen, curve.front().front());
     }
 }
 
-/// An ellipse ends where it starts.
-void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
+/// An ellipse ends where it starts. It has at most a point for each pixel of its length, which is at most that of the
+/// circle of its larger radius.
+void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc, DeviceShare& share)
 {
     if (head.line_type == line_type::invisible)
         return;
     const LinePen pen = figure_pen(head);
+    const double length = full_turn * std::max(arc.major_radius, arc.minor_radius);
+    if (device_draws(share, pen, length, length))
+        return stroke_with_device(session, arc_points(arc, everywhere));
     const std::vector<PixelPath> runs = arc_points(arc, curve_reach(session, pen));
     if (!runs.empty())
         paint_runs(session_pixels(session), runs, pen, runs.front().front());
@@ -137,12 +198,13 @@ void draw_string(lu* session, const StringFigure& text)
 struct Renderer {
     lu* session;
     const ObjectHead& head;
+    DeviceShare& share;
 
     void operator()(const StringFigure& text) const { draw_string(session, text); }
-    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points); }
+    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points, share); }
     void operator()(const ImageFigure& image) const { draw_image(session, head, image); }
-    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
-    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
+    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc, share); }
+    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet, share); }
     void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers); }
     void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
 };
@@ -160,10 +222,11 @@ void refresh_gr(lu* session)
     const HiddenGraphicsCursor graphics_cursor{session};
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
+    DeviceShare share;
     for_each_object(list, [&](DisplayObject& object) {
         const UniquePen pen = gr_select_pen(dc, object.head);
         const SelectedObject selected{dc, pen.get()};
-        std::visit(Renderer{session, object.head}, object.figure);
+        std::visit(Renderer{session, object.head, share}, object.figure);
     });
     SetROP2(dc, R2_COPYPEN);
     invalidate_window(session);
