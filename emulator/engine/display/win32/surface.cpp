@@ -4,11 +4,11 @@
 #include "emulator/engine/display/win32/cursor.h"
 #include "emulator/engine/display/win32/painting.h"
 #include "emulator/engine/platform.h"
+#include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/engine/win32/program.h"
 #include "emulator/graphics/rendering/win32/patterns.h"
-#include "emulator/shell/map_files.h"
-#include "emulator/shell/win32/window_layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "emulator/graphics/rendering/win32/patterns.h"
 
 #include "emulator/engine/session/session.h"
+#include "emulator/engine/win32/program.h"
 #include "emulator/resources/resource_ids.h"
-#include "emulator/shell/win32/application.h"
 
 void gr_load_patterns(lu* session)
 {
