@@ -63,8 +63,9 @@ public:
     }
 
 private:
-    double points_ = 10'000;
-    double pixels_ = 200'000;
+    // Well above what the wide lines of a real chart take, and little time for the device at most.
+    double points_ = 5'000;
+    double pixels_ = 50'000;
 };
 
 double length_of(const PixelPath& path)
