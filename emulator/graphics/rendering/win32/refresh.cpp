@@ -101,6 +101,16 @@ void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& p
     paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), pen, path.front());
 }
 
+/// A wide solid line hides a curve's steps. The device walks the dashes of a wide line along those steps and rounds
+/// each of them, so the dashes are only as it draws them if they are walked along the steps too; but each step costs
+/// about its width in rows, so the widest dashed curves are followed to half a pixel.
+CurveDetail curve_detail(const LinePen& pen)
+{
+    constexpr int widest_stepped_dashes = 16;
+    const bool stepped = pen.width == 1 || (!pen.dashes.empty() && pen.width <= widest_stepped_dashes);
+    return stepped ? CurveDetail::PixelSteps : CurveDetail::Flat;
+}
+
 /// A curve has about a point for each pixel of its length, which is at most that of the fillet's points.
 void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet, DeviceShare& share)
 {
@@ -113,8 +123,7 @@ void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& 
             stroke_with_device(session, curve);
         return;
     }
-    // A wide line hides the curve's steps.
-    const CurveDetail detail = pen.width > 1 ? CurveDetail::Flat : CurveDetail::PixelSteps;
+    const CurveDetail detail = curve_detail(pen);
     const PixelPlane plane = session_pixels(session);
     for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), detail)) {
         if (!curve.empty())
