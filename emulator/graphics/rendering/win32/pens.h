@@ -5,8 +5,8 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
-/// Sets the mix and the text colour, and gives the pen for what the device still draws itself: the outlines of
-/// filled markers. The caller selects it, and sets the mix back afterwards.
+/// Sets the mix and the text colour, and gives the pen for what the device still draws itself: the first wide lines
+/// of a redraw, and thin outlines of filled markers. The caller selects it, and sets the mix back afterwards.
 UniquePen gr_select_pen(HDC dc, const ObjectHead& head);
 
 /// Whether the background of markers and images lets what is there show.

@@ -47,9 +47,9 @@ LinePen figure_pen(const ObjectHead& head)
     return line_pen(head, colormap[head.color]);
 }
 
-/// The device's own pen draws a wide line a little differently from `paint_runs`, at hundreds of times the cost for
-/// each pixel. It draws the wide lines of a redraw while this share of its work lasts, so that those of a real chart
-/// stay as they have always been; past it, a line costs what it paints.
+/// The device's own pen draws a wide line a little differently from `paint_runs`, at a hundred times the cost for each
+/// pixel and more. It draws the wide lines of a redraw while this share of its work lasts, so that those of a real
+/// chart stay as they have always been; past it, a line costs what it paints.
 class DeviceShare {
 public:
     /// Takes the work of a figure with so many points, and as long in pixels, when it is within what is left.
