@@ -61,6 +61,49 @@ def hostile_pictures():
         ("16,000 vast arcs", _one_segment(huge_arcs), 16_000),
         ("100 fillets of far-off points", _one_segment(b"".join(gr.fillet(*points) for points in far_points)), 100),
         *_hostile_fills(),
+        *stroke_pictures(),
+    ]
+
+
+# Points that lie within the graphics area of a 3179-G.
+WITHIN_X, WITHIN_Y = (-350, 350), (-250, 240)
+FILLETS, FILLET_POINTS = 257, 63  # As many as a segment holds.
+EDGE_LINES = 6549
+CIRCLES, CIRCLE_RADIUS = 8000, 300
+
+
+def _inside(chance):
+    return chance.randint(*WITHIN_X), chance.randint(*WITHIN_Y)
+
+
+def stroke_pictures():
+    """Lines, curves and markers with the widths and line types that cost the most per pixel."""
+    chance = random.Random(2)
+    fillets = b"".join(gr.fillet(*(_inside(chance) for _ in range(FILLET_POINTS))) for _ in range(FILLETS))
+    circle_centres = b"".join(gr.order(0xC7, gr.words(*_inside(chance)) + b"\x01\x00") for _ in range(CIRCLES))
+    edge_lines = b"".join(gr.line((WITHIN_X[0] - 20, chance.randint(*WITHIN_Y)),
+                                  (WITHIN_X[1] + 20, chance.randint(*WITHIN_Y))) for _ in range(EDGE_LINES))
+    corners = [_inside(chance) for _ in range(FILLETS * FILLET_POINTS)]
+    star_markers = b"".join(gr.markers(*corners[start:start + FILLET_POINTS])
+                            for start in range(0, len(corners), FILLET_POINTS))
+    big_cell = gr.order(0x37, gr.words(1024, 1024))
+    dots = big_cell + gr.attributes(marker=9) + gr.markers(*(_inside(chance) for _ in range(16)))
+    points = FILLETS * FILLET_POINTS
+    return [
+        (f"{FILLETS} fillets of {FILLET_POINTS} points", _one_segment(fillets), points),
+        (f"{FILLETS} fillets, line width 2", _one_segment(gr.attributes(line_width=2) + fillets), points),
+        (f"{FILLETS} fillets, line width 16", _one_segment(gr.attributes(line_width=16) + fillets), points),
+        (f"{FILLETS} fillets, line type 3", _one_segment(gr.attributes(line_type=3) + fillets), points),
+        (f"{CIRCLES:,} circles of radius {CIRCLE_RADIUS}, line type 2",
+         _one_segment(gr.order(0x22, gr.words(CIRCLE_RADIUS, CIRCLE_RADIUS, 0, 0)) + gr.attributes(line_type=2)
+                      + circle_centres), CIRCLES),
+        (f"{EDGE_LINES:,} lines from edge to edge, line type 1",
+         _one_segment(gr.attributes(line_type=1) + edge_lines), EDGE_LINES),
+        (f"{EDGE_LINES:,} lines from edge to edge, line width 255",
+         _one_segment(gr.attributes(line_width=255) + edge_lines), EDGE_LINES),
+        (f"{points:,} markers, symbol 6, line width 255",
+         _one_segment(gr.attributes(marker=6, line_width=255) + star_markers), points),
+        ("16 dot markers in a cell of 1024 x 1024", _one_segment(dots), 16),
     ]
 
 

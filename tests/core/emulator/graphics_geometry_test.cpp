@@ -1,6 +1,7 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/rendering/images.h"
 #include "tests/support/engine/terminal.h"
@@ -223,6 +224,55 @@ TEST(AreaFill, TheInsideIsFoundByTheEvenOddRuleWithinTheBox)
     };
     for (const auto& [corners, spans] : cases)
         EXPECT_EQ(area_spans(corners, {0, 0, 10, 10}), spans) << corners.size() << " corners";
+}
+
+/// The pixels that a stroke covers within a box at the origin.
+std::vector<std::string> stroked(const PixelPath& path, const StrokeStyle& style, PixelSize size)
+{
+    std::vector<std::string> rows(size.height, std::string(size.width, '.'));
+    stroke_rows(path, style, {0, 0, size.width, size.height},
+                [&](int y, int left, int right) { rows.at(y).replace(left, right - left, right - left, '#'); });
+    return rows;
+}
+
+TEST(Strokes, AWideLineIsCentredOnItsPathWithRoundEndsAndJoins)
+{
+    EXPECT_EQ(stroked({{4, 4}, {10, 4}}, {7}, {16, 9}),
+              (std::vector<std::string>{"................", "...#########....", "..###########...", ".#############..",
+                                        ".#############..", ".#############..", "..###########...", "...#########....",
+                                        "................"}));
+    // Of even width, as the device draws it: the rows and columns of a level or upright stretch are as long as it is.
+    EXPECT_EQ(stroked({{2, 1}, {2, 5}, {7, 5}}, {2}, {9, 7}),
+              (std::vector<std::string>{".##......", ".##......", ".##......", ".##......", ".#######.", ".#######.",
+                                        "........."}));
+}
+
+TEST(Strokes, EachDashHasFlatEndsAndThePatternGoesRoundCorners)
+{
+    // Dashes of 4 and gaps of 6: one dash along the top, the next from 10 pixels on, down the side.
+    EXPECT_EQ(stroked({{0, 1}, {5, 1}, {5, 20}}, {1, dash_pattern(1)}, {7, 20}),
+              (std::vector<std::string>{".......", "####...", ".......", ".......", ".......", ".......", ".....#.",
+                                        ".....#.", ".....#.", ".....#.", ".......", ".......", ".......", ".......",
+                                        ".......", ".......", ".....#.", ".....#.", ".....#.", ".....#."}));
+    const std::string level = stroked({{0, 4}, {64, 4}}, {5, dash_pattern(3)}, {64, 9})[2];
+    const std::string dashes = std::string(16, '#') + std::string(6, '.') + "####" + std::string(6, '.');
+    EXPECT_EQ(level, dashes + dashes);
+    EXPECT_TRUE(dash_pattern(7).empty());
+    EXPECT_TRUE(dash_pattern(0).empty());
+}
+
+TEST(Strokes, OnlyTheBoxIsPaintedAndAFarLineCostsNothing)
+{
+    std::size_t stretches = 0;
+    const auto count = [&](int y, int left, int right) {
+        EXPECT_TRUE(y >= 0 && y < 10 && left >= 0 && right <= 10 && left < right) << y << ": " << left << "-" << right;
+        ++stretches;
+    };
+    stroke_rows({{-30000, -30000}, {30000, 30000}}, {255, dash_pattern(2)}, {0, 0, 10, 10}, count);
+    EXPECT_EQ(stretches, 10U);
+    stretches = 0;
+    stroke_rows({{-30000, 500}, {30000, 500}}, {255}, {0, 0, 10, 10}, count);
+    EXPECT_EQ(stretches, 0U);
 }
 
 TEST(TextPlacement, AngleAndShearMoveTheStringsBox)
