@@ -139,6 +139,7 @@ void wsf_graphics(buf* buffer)
 
 void gr_redraw(lu* session)
 {
+    const GatheredDiagnostics diagnostics;  // The text's reports and the picture's go out in one piece.
     session->grcb.redraw_due = false;
     if (session->grcb.display_list.segments.empty())
         return ref_scr(session, 0, session->bufsize);
@@ -147,10 +148,4 @@ void gr_redraw(lu* session)
     erase_scr(session);
     ref_scr(session, 0, session->bufsize);
     refresh_gr(session);
-}
-
-void gr_end_record(lu* session)
-{
-    if (session->grcb.redraw_due)
-        gr_redraw(session);
 }
