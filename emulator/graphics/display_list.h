@@ -5,26 +5,30 @@
 
 #include <map>
 
-/// How much a picture holds, as far as its redraw takes time.
+/// How much a picture holds, and what drawing it takes.
 struct PictureSize {
     std::size_t figures = 0;
     std::size_t points = 0;        ///< Of lines, fillets and areas; one for each corner of a marker, or character.
     std::size_t image_pixels = 0;  ///< Of the rows that images hold.
+    std::uint64_t work = 0;        ///< Of each redraw, weighed by `redraw_work`.
 
     PictureSize operator+(const PictureSize& other) const
     {
-        return {figures + other.figures, points + other.points, image_pixels + other.image_pixels};
+        return {figures + other.figures, points + other.points, image_pixels + other.image_pixels, work + other.work};
     }
 
     bool exceeds(const PictureSize& limit) const
     {
-        return figures > limit.figures || points > limit.points || image_pixels > limit.image_pixels;
+        return figures > limit.figures || points > limit.points || image_pixels > limit.image_pixels ||
+               work > limit.work;
     }
 };
 
-/// The most that the host may put into a picture. Every redraw replays all of it, and one this full takes about a
-/// second. A chart that fills the screen has a few thousand figures, and an image of the whole screen 400,000 pixels.
-constexpr PictureSize picture_budget{.figures = 50'000, .points = 500'000, .image_pixels = 8'000'000};
+/// The most that the host may put into a picture, which every redraw replays whole. The work is set so that the
+/// slowest picture within it redraws in at most twice the time of a busy chart of 10,000 figures; such a chart weighs
+/// a small part of it. The counts bound the memory that a picture holds: a few MB.
+constexpr PictureSize picture_budget{
+    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 4'000'000'000};
 
 struct DisplayList {
     std::vector<std::vector<DisplayObject>> segments;  ///< These and their objects in the order of their arrival.

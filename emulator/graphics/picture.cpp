@@ -4,6 +4,7 @@
 #include "emulator/engine/symbols/symbol_sets.h"
 #include "emulator/graphics/body_reader.h"
 #include "emulator/graphics/graphics.h"
+#include "emulator/graphics/redraw_work.h"
 
 #include <utility>
 
@@ -64,7 +65,8 @@ bool has_room_for(lu* session, const PictureSize& growth)
 void add_within_budget(lu* session, const ObjectHead& head, Figure figure)
 {
     DisplayList& list = session->grcb.display_list;
-    const PictureSize growth = size_of(figure);
+    PictureSize growth = size_of(figure);
+    growth.work = redraw_work(session, head, figure, paintable_area(session));
     if (!has_room_for(session, growth))
         return;
     list.size = list.size + growth;
@@ -95,7 +97,7 @@ void gr_add_object(lu* session, Figure figure)
 {
     grcb& graphics = session->grcb;
     if (graphics.area && can_bound_area(figure)) {
-        // An open area may go on through many fields before it is added.
+        // An open area may go on through many fields before it is added, and is weighed then.
         if (!has_room_for(session, SizeOf{}(graphics.area->figure) + size_of(figure)))
             return;
         add_to_boundary(graphics.area->figure, figure);

@@ -1,0 +1,43 @@
+// Weighs what a figure costs each redraw of its picture: the pixels it can paint within the graphics area, and the calls
+// and points that it takes. The picture's budget is set in the same units, so that no picture it accepts is slow to
+// draw, whatever its figures look like.
+#pragma once
+
+#include "emulator/engine/display/pixel_rect.h"
+#include "emulator/engine/types.h"
+#include "emulator/graphics/figures.h"
+
+#include <cstdint>
+
+/// In units of about a tenth of a nanosecond of drawing, as measured with the renderers of this terminal.
+struct RedrawWeights {
+    std::uint32_t figure;        ///< A figure's pen, and the call into its renderer.
+    std::uint32_t point;         ///< A point of a path or an outline, a marker, a character.
+    std::uint32_t report;        ///< A line that each redraw writes to the error stream.
+    std::uint32_t stroke_pixel;  ///< Of the length of a stroke within the area, for each pixel of its width.
+    std::uint32_t dash;          ///< Of the length of a dashed stroke, besides.
+    std::uint32_t fill_pixel;    ///< Of the box of an area.
+    std::uint32_t crossing;      ///< A row that an edge of an area crosses.
+    std::uint32_t marker_pixel;  ///< Of a marker's cell.
+    std::uint32_t image_pixel;
+    std::uint32_t text_pixel;    ///< Of the strip that a string of the font or of symbols covers.
+};
+
+constexpr RedrawWeights redraw_weights{
+    .figure = 20'000,
+    .point = 400,
+    .report = 10'000,
+    .stroke_pixel = 40,
+    .dash = 400,
+    .fill_pixel = 10,
+    .crossing = 400,
+    .marker_pixel = 10,
+    .image_pixel = 20,
+    .text_pixel = 20,
+};
+
+/// What the figure weighs in a picture drawn within `area`. Costs no more than building the figure did.
+std::uint64_t redraw_work(const lu* session, const ObjectHead& head, const Figure& figure, const PixelRect& area);
+
+/// Where figures can paint: the graphics area, and the rest of the session's bitmap.
+PixelRect paintable_area(const lu* session);
