@@ -39,8 +39,7 @@ double perimeter(const PixelRect& box)
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b)
 {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 PixelRect bounds_of(std::span<const PixelPoint> points)
@@ -118,9 +117,9 @@ std::uint64_t fillet_work(const PixelPath& points, const ObjectHead& head, const
     PixelPoint start = points.empty() ? PixelPoint{} : points[0];
     for (std::size_t index = 2; index < points.size(); ++index) {
         const PixelPoint control = points[index - 1];
-        const PixelPoint end = index + 1 == points.size() ? points[index]
-                                                          : PixelPoint{(control.x + points[index].x) / 2,
-                                                                       (control.y + points[index].y) / 2};
+        const PixelPoint end = index + 1 == points.size()
+                                   ? points[index]
+                                   : PixelPoint{(control.x + points[index].x) / 2, (control.y + points[index].y) / 2};
         const std::array piece{start, control, end};
         length += curve_length_within(piece, distance(start, control) + distance(control, end), reach);
         start = end;

@@ -1,6 +1,6 @@
-// Weighs what a figure costs each redraw of its picture: the pixels it can paint within the graphics area, and the calls
-// and points that it takes. The picture's budget is set in the same units, so that no picture it accepts is slow to
-// draw, whatever its figures look like.
+// Weighs what a figure costs each redraw of its picture: the pixels it can paint within the graphics area, and the
+// calls and points that it takes. The picture's budget is set in the same units, so that no picture it accepts is slow
+// to draw, whatever its figures look like.
 #pragma once
 
 #include "emulator/engine/display/pixel_rect.h"
@@ -20,7 +20,7 @@ struct RedrawWeights {
     std::uint32_t crossing;      ///< A row that an edge of an area crosses.
     std::uint32_t marker_pixel;  ///< Of a marker's cell.
     std::uint32_t image_pixel;
-    std::uint32_t text_pixel;    ///< Of the strip that a string of the font or of symbols covers.
+    std::uint32_t text_pixel;  ///< Of the strip that a string of the font or of symbols covers.
 };
 
 constexpr RedrawWeights redraw_weights{
