@@ -140,17 +140,23 @@ std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const Pixel
     return stroke_work(curve_length_within(square, length, stroke_reach(area, head)), head);
 }
 
+/// A symbol has at most four strokes, each no longer than its cell is wide or high, with the pen's ends besides.
+constexpr int most_marker_strokes = 4;
+
 std::uint64_t marker_work(const MarkerFigure& markers, const ObjectHead& head, const PixelRect& area)
 {
     // The pen of a symbol's strokes can reach beyond its cell.
     const int margin = head.line_width / 2 + 1;
-    std::uint64_t pixels = 0;
+    const std::uint64_t strokes =
+        stroke_work(most_marker_strokes * (std::max(markers.width, markers.height) + head.line_width), head);
+    std::uint64_t work = 0;
     for (const PixelPoint corner : markers.corners) {
-        pixels += pixels_within(std::int64_t{corner.x} - margin, std::int64_t{corner.y} - margin,
-                                std::int64_t{corner.x} + markers.width + margin,
-                                std::int64_t{corner.y} + markers.height + margin, area);
+        const std::uint64_t pixels = pixels_within(std::int64_t{corner.x} - margin, std::int64_t{corner.y} - margin,
+                                                   std::int64_t{corner.x} + markers.width + margin,
+                                                   std::int64_t{corner.y} + markers.height + margin, area);
+        work += pixels == 0 ? 0 : pixels * weights.marker_pixel + strokes;
     }
-    return pixels * weights.marker_pixel + points_work(markers.corners.size());
+    return work + points_work(markers.corners.size());
 }
 
 /// The rows that the edges of the outline cross within the area; finding the inside takes a step for each.
