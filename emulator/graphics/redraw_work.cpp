@@ -182,7 +182,8 @@ std::uint64_t area_work(const AreaFigure& figure, const PixelRect& area)
 /// An opaque image paints the whole of its declared size; a clear one only the rows that it holds.
 std::uint64_t image_work(const ImageFigure& image, const ObjectHead& head, const PixelRect& area)
 {
-    const int rows = has_clear_background(head) ? std::min<int>(image.height, std::ssize(image.rows)) : image.height;
+    const int rows =
+        has_clear_background(head) ? std::min(image.height, static_cast<int>(image.rows.size())) : image.height;
     return pixels_within(image.position.x, image.position.y, std::int64_t{image.position.x} + image.width,
                          std::int64_t{image.position.y} + rows, area) *
            weights.image_pixel;
