@@ -116,6 +116,9 @@ def budget_pictures():
         ("areas of arcs", _fields_of(b"\x68\x00" + b"\x87\x02\x01\x00" * 250 + b"\x60\x00", MOST_FIGURES)),
         ("symbols a set lacks", [_big_symbol_set()] + _fields_of(
             gr.string((LEFT, TOP), bytes([gr.FIRST_SYMBOL + 1]) * 250), MOST_FIGURES, gr.attributes(character_set=0x43))),
+        ("tiny lines", _fields_of(gr.line((0, 0), (1, 1)), MOST_FIGURES)),
+        ("tiny circles", _fields_of(gr.order(0xC7, gr.words(0, 0) + b"\x01\x00"), MOST_FIGURES)),
+        ("tiny fillets", _fields_of(gr.fillet((0, 0), (1, 1), (2, 0)), MOST_FIGURES)),
         ("tiny areas", _fields_of(gr.area(gr.rectangle(0, 0, 2, 2)), MOST_FIGURES)),
         ("tiny images", _fields_of(gr.image((0, 0), ["#"]), MOST_FIGURES)),
         ("tiny strings", _fields_of(gr.string((0, 0), "M"), MOST_FIGURES)),

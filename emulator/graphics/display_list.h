@@ -28,7 +28,7 @@ struct PictureSize {
 /// slowest picture within it redraws in at most twice the time of a busy chart of 10,000 figures; such a chart weighs
 /// a small part of it. The counts bound the memory that a picture holds: a few MB.
 constexpr PictureSize picture_budget{
-    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 4'000'000'000};
+    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 450'000'000};
 
 struct DisplayList {
     std::vector<std::vector<DisplayObject>> segments;  ///< These and their objects in the order of their arrival.

@@ -73,13 +73,24 @@ double length_within(PixelPoint start, PixelPoint end, const PixelRect& box)
     return (to - from) * distance(start, end);
 }
 
-/// What a stroke of that length, within the area, costs for each pixel of it.
-std::uint64_t stroke_work(double length, const ObjectHead& head)
+std::uint64_t pen_width(const ObjectHead& head)
+{
+    return std::max<int>(head.line_width, 1);
+}
+
+/// The round end of the pen, which a wide stroke paints at each of its corners.
+std::uint64_t join_work(const ObjectHead& head)
+{
+    return pen_width(head) * pen_width(head) * weights.join_pixel;
+}
+
+/// What a stroke of that length, within the area, costs for each pixel of it. A curve has a corner at about each pixel.
+std::uint64_t stroke_work(double length, const ObjectHead& head, bool curved = false)
 {
     if (head.line_type == line_type::invisible)
         return 0;
-    const std::uint64_t per_pixel =
-        std::max<int>(head.line_width, 1) * weights.stroke_pixel + (is_dashed(head.line_type) ? weights.dash : 0);
+    const std::uint64_t per_pixel = pen_width(head) * weights.stroke_pixel +
+                                    (is_dashed(head.line_type) ? weights.dash : 0) + (curved ? join_work(head) : 0);
     return static_cast<std::uint64_t>(std::ceil(length)) * per_pixel;
 }
 
@@ -100,7 +111,7 @@ std::uint64_t path_work(const PixelPath& path, const ObjectHead& head, const Pix
     double length = 0;
     for (std::size_t next = 1; next < path.size(); ++next)
         length += length_within(path[next - 1], path[next], reach);
-    return stroke_work(length, head) + points_work(path.size());
+    return stroke_work(length, head) + path.size() * join_work(head) + points_work(path.size());
 }
 
 /// A curve is no longer than the lines through its control points, nor than it can be within their box.
@@ -124,7 +135,7 @@ std::uint64_t fillet_work(const PixelPath& points, const ObjectHead& head, const
         length += curve_length_within(piece, distance(start, control) + distance(control, end), reach);
         start = end;
     }
-    return stroke_work(length, head) + points_work(points.size());
+    return stroke_work(length, head, true) + points_work(points.size());
 }
 
 std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const PixelRect& area)
@@ -137,7 +148,7 @@ std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const Pixel
     const std::array square{PixelPoint{arc.centre.x - radius, arc.centre.y - radius},
                             PixelPoint{arc.centre.x + radius, arc.centre.y + radius}};
     const double length = 4.0 * (arc.major_radius + arc.minor_radius);
-    return stroke_work(curve_length_within(square, length, stroke_reach(area, head)), head);
+    return stroke_work(curve_length_within(square, length, stroke_reach(area, head)), head, true);
 }
 
 /// A symbol has at most four strokes, each no longer than its cell is wide or high, with the pen's ends besides.
@@ -148,7 +159,8 @@ std::uint64_t marker_work(const MarkerFigure& markers, const ObjectHead& head, c
     // The pen of a symbol's strokes can reach beyond its cell.
     const int margin = head.line_width / 2 + 1;
     const std::uint64_t strokes =
-        stroke_work(most_marker_strokes * (std::max(markers.width, markers.height) + head.line_width), head);
+        stroke_work(most_marker_strokes * (std::max(markers.width, markers.height) + head.line_width), head) +
+        most_marker_strokes * 2 * join_work(head);
     std::uint64_t work = 0;
     for (const PixelPoint corner : markers.corners) {
         const std::uint64_t pixels = pixels_within(std::int64_t{corner.x} - margin, std::int64_t{corner.y} - margin,
@@ -244,7 +256,7 @@ struct Weigh {
 
 std::uint64_t redraw_work(const lu* session, const ObjectHead& head, const Figure& figure, const PixelRect& area)
 {
-    return weights.figure + std::visit(Weigh{session, head, area}, figure);
+    return weights.figure.at(figure.index()) + std::visit(Weigh{session, head, area}, figure);
 }
 
 PixelRect paintable_area(const lu* session)

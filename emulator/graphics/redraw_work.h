@@ -7,33 +7,38 @@
 #include "emulator/engine/types.h"
 #include "emulator/graphics/figures.h"
 
+#include <array>
 #include <cstdint>
 
 /// In units of about a tenth of a nanosecond of drawing, as measured with the renderers of this terminal.
 struct RedrawWeights {
-    std::uint32_t figure;        ///< A figure's pen, and the call into its renderer.
+    /// A figure's pen and the call into its renderer, by the index of its kind in `Figure`.
+    std::array<std::uint32_t, std::variant_size_v<Figure>> figure;
     std::uint32_t point;         ///< A point of a path or an outline, a marker, a character.
     std::uint32_t report;        ///< A line that each redraw writes to the error stream.
     std::uint32_t stroke_pixel;  ///< Of the length of a stroke within the area, for each pixel of its width.
-    std::uint32_t dash;          ///< Of the length of a dashed stroke, besides.
-    std::uint32_t fill_pixel;    ///< Of the box of an area.
-    std::uint32_t crossing;      ///< A row that an edge of an area crosses.
+    std::uint32_t join_pixel;  ///< For each pixel of a stroke's length, or each corner of a line, by its width squared.
+    std::uint32_t dash;        ///< Of the length of a dashed stroke, besides.
+    std::uint32_t fill_pixel;  ///< Of the box of an area.
+    std::uint32_t crossing;    ///< A row that an edge of an area crosses.
     std::uint32_t marker_pixel;  ///< Of a marker's cell.
     std::uint32_t image_pixel;
     std::uint32_t text_pixel;  ///< Of the strip that a string of the font or of symbols covers.
 };
 
 constexpr RedrawWeights redraw_weights{
-    .figure = 20'000,
+    .figure = {/*string*/ 24'000, /*line*/ 10'000, /*image*/ 8'000, /*arc*/ 10'000, /*fillet*/ 10'000,
+               /*markers*/ 17'000, /*area*/ 23'000},
     .point = 400,
-    .report = 10'000,
-    .stroke_pixel = 40,
-    .dash = 400,
-    .fill_pixel = 10,
+    .report = 6'000,
+    .stroke_pixel = 28,
+    .join_pixel = 13,
+    .dash = 55,
+    .fill_pixel = 7,
     .crossing = 400,
-    .marker_pixel = 10,
-    .image_pixel = 20,
-    .text_pixel = 20,
+    .marker_pixel = 11,
+    .image_pixel = 8,
+    .text_pixel = 15,
 };
 
 /// What the figure weighs in a picture drawn within `area`. Costs no more than building the figure did.
