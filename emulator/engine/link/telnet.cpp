@@ -200,7 +200,8 @@ void net_input(SocketHandle sock)
     const int count = receive_bytes(sock, area);
     if (count > 0) {
         accept_read(session, ByteSpan{area}.first(count));
-        if (!input_waiting(sock))
+        // Half a record is not shown: the screen is drawn once it has ended.
+        if (!input_waiting(sock) && session->dscb.command == Command::None)
             bring_screen_up_to_date(session);
     }
     else if (count == receive_closed) {

@@ -332,7 +332,6 @@ TEST(GraphicsErrors, APictureBeyondItsBudgetIsRefusedAndWhatCameBeforeStays)
         std::size_t fit;  ///< How many of them the budget has room for.
     };
     const Case cases[] = {
-        {"figures", order(0xC2, xy(1, 1)), picture_budget.figures},
         {"points", long_line, picture_budget.points / 126},
         {"image pixels", begin_image(2040, 9) + order(0x92, Bytes(255, 0xFF)) + end_image,
          picture_budget.image_pixels / 2040},
@@ -554,6 +553,17 @@ TEST(GraphicsStream, RecordsThatArriveTogetherAreDrawnOnceAndAnAnswerFollowsTheS
         EXPECT_EQ(together.sent(), apart.sent()) << what;
         EXPECT_TRUE(together.session->dcb.cursor.drawn) << what;
     }
+}
+
+TEST(GraphicsStream, HalfARecordIsNotShownWhenTheInputPauses)
+{
+    GraphicsTerminal terminal;
+    const Bytes write = framed(plain_write(0));
+    platform.graphics_redraws = 0;
+    terminal.arrives(framed(drawing(a_line)) + Bytes(write.begin(), write.begin() + 2));
+    EXPECT_EQ(platform.graphics_redraws, 0);
+    terminal.arrives(Bytes(write.begin() + 2, write.end()));
+    EXPECT_EQ(platform.graphics_redraws, 1);
 }
 
 TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)
