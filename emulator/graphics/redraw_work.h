@@ -27,18 +27,18 @@ struct RedrawWeights {
 };
 
 constexpr RedrawWeights redraw_weights{
-    .figure = {/*string*/ 24'000, /*line*/ 10'000, /*image*/ 8'000, /*arc*/ 10'000, /*fillet*/ 10'000,
+    .figure = {/*string*/ 34'000, /*line*/ 11'000, /*image*/ 14'000, /*arc*/ 15'000, /*fillet*/ 13'000,
                /*markers*/ 17'000, /*area*/ 23'000},
     .point = 400,
-    .report = 6'000,
+    .report = 7'000,
     .stroke_pixel = 28,
-    .join_pixel = 13,
-    .dash = 55,
-    .fill_pixel = 7,
+    .join_pixel = 15,
+    .dash = 60,
+    .fill_pixel = 8,
     .crossing = 400,
-    .marker_pixel = 11,
-    .image_pixel = 8,
-    .text_pixel = 15,
+    .marker_pixel = 12,
+    .image_pixel = 12,
+    .text_pixel = 17,
 };
 
 /// What the figure weighs in a picture drawn within `area`. Costs no more than building the figure did.

@@ -415,9 +415,10 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesWhatGoesB
 TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
 {
     const std::uint64_t tiny = work_of(line(0, 0, 1, 1));
-    // Far off, the figures weigh no more than tiny ones do.
+    // Far off, the figures weigh no more than tiny ones of their kind do.
     EXPECT_LE(work_of(order(0xC1, xy(-30'000, 30'000) + xy(30'000, 30'000))), tiny);
-    EXPECT_LE(work_of(order(0xC7, xy(-30'000, 0) + hex("FF00")), order(0x22, xy(100, 100) + xy(0, 0))), tiny);
+    EXPECT_LE(work_of(order(0xC7, xy(-30'000, 0) + hex("FF00")), order(0x22, xy(100, 100) + xy(0, 0))),
+              work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))));
     const auto triangle = [](int x, int y, int size) {
         return begin_area + order(0xC1, xy(x, y) + xy(x + size, y) + xy(x, y + size)) + end_area;
     };
@@ -426,11 +427,14 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     EXPECT_EQ(work_of(triangle(-2000, -2000, 5000)), work_of(triangle(-3000, -3000, 7000)));
     // A stroke by its length and width; an opaque image by its whole size, a clear one by the rows that it holds.
     EXPECT_GT(work_of(across_the_screen, hex("1910")) - tiny, 8 * (work_of(across_the_screen) - tiny));
-    EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * tiny);
-    EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), tiny);
+    const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
+    EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
+    EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
 }
 
-TEST(GraphicsErrors, ABusyChartWeighsLittleOfTheBudget)
+/// A chart of 10,000 figures takes about half as long to draw as the slowest picture within the budget, and weighs as
+/// much, since the weights follow the time; it must leave room, and a chart of the usual size weigh next to nothing.
+TEST(GraphicsErrors, ABusyChartFitsWithRoomToSpare)
 {
     // Of every kind in turn, as the bench's 10,000 objects are.
     const Bytes figures[] = {
@@ -445,7 +449,8 @@ TEST(GraphicsErrors, ABusyChartWeighsLittleOfTheBudget)
     std::uint64_t work = 0;
     for (const Bytes& figure : figures)
         work += work_of(figure, hex("1801"));
-    EXPECT_LT(work * 10'000 / std::size(figures), picture_budget.work / 4);
+    EXPECT_LT(work * 10'000 / std::size(figures), picture_budget.work * 2 / 3);
+    EXPECT_LT(work * 50 / std::size(figures), picture_budget.work / 100);
 }
 
 TEST(GraphicsErrors, AnOpenAreaCanNotOutgrowTheBudget)
