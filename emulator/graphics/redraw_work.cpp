@@ -142,13 +142,20 @@ std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const Pixel
 {
     if (std::min(arc.major_radius, arc.minor_radius) <= 0)
         return 0;
+    // No point of the ellipse lies nearer its centre than the smaller radius.
+    const PixelRect reach = stroke_reach(area, head);
+    const double farthest_corner =
+        std::hypot(std::max(std::abs(reach.left - arc.centre.x), std::abs(reach.right - arc.centre.x)),
+                   std::max(std::abs(reach.top - arc.centre.y), std::abs(reach.bottom - arc.centre.y)));
+    if (farthest_corner < std::min(arc.major_radius, arc.minor_radius))
+        return 0;
     // Whatever its rotation, the ellipse lies within the square of its larger radius, and is no longer than the
     // rectangle of its radii.
     const int radius = std::max(arc.major_radius, arc.minor_radius);
     const std::array square{PixelPoint{arc.centre.x - radius, arc.centre.y - radius},
                             PixelPoint{arc.centre.x + radius, arc.centre.y + radius}};
     const double length = 4.0 * (arc.major_radius + arc.minor_radius);
-    return stroke_work(curve_length_within(square, length, stroke_reach(area, head)), head, true);
+    return stroke_work(curve_length_within(square, length, reach), head, true);
 }
 
 /// A symbol has at most four strokes, each no longer than its cell is wide or high, with the pen's ends besides.

@@ -419,6 +419,9 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     EXPECT_LE(work_of(order(0xC1, xy(-30'000, 30'000) + xy(30'000, 30'000))), tiny);
     EXPECT_LE(work_of(order(0xC7, xy(-30'000, 0) + hex("FF00")), order(0x22, xy(100, 100) + xy(0, 0))),
               work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))));
+    EXPECT_LE(work_of(order(0xC7, xy(0, 0) + hex("0A00")), hex("19FF") + order(0x22, xy(30'000, 30'000) + xy(0, 0))),
+              work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))))
+        << "around the whole area";
     const auto triangle = [](int x, int y, int size) {
         return begin_area + order(0xC1, xy(x, y) + xy(x + size, y) + xy(x, y + size)) + end_area;
     };
