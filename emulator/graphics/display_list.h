@@ -4,6 +4,7 @@
 #include "emulator/graphics/figures.h"
 
 #include <map>
+#include <vector>
 
 /// How much a picture holds, and what drawing it takes.
 struct PictureSize {
@@ -30,10 +31,18 @@ struct PictureSize {
 constexpr PictureSize picture_budget{
     .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 450'000'000};
 
+/// What the structured field being read has added, so that a field beyond the budget can be refused whole.
+struct FieldAdditions {
+    PictureSize size_before;
+    std::size_t segments_before = 0;
+    std::vector<std::size_t> segments;  ///< Of each object added, in order.
+};
+
 struct DisplayList {
     std::vector<std::vector<DisplayObject>> segments;  ///< These and their objects in the order of their arrival.
     std::map<std::uint32_t, std::size_t> segment_index;
     PictureSize size;
+    FieldAdditions field;
 };
 
 inline void add_to_segment(DisplayList& list, std::uint32_t identifier, DisplayObject object)
@@ -42,6 +51,23 @@ inline void add_to_segment(DisplayList& list, std::uint32_t identifier, DisplayO
     if (is_new)
         list.segments.emplace_back();
     list.segments[entry->second].push_back(std::move(object));
+    list.field.segments.push_back(entry->second);
+}
+
+inline void begin_field_additions(DisplayList& list)
+{
+    list.field = {list.size, list.segments.size(), {}};
+}
+
+/// Takes away what the field has added.
+inline void drop_field_additions(DisplayList& list)
+{
+    for (auto segment = list.field.segments.rbegin(); segment != list.field.segments.rend(); ++segment)
+        list.segments[*segment].pop_back();
+    std::erase_if(list.segment_index, [&](const auto& entry) { return entry.second >= list.field.segments_before; });
+    list.segments.resize(list.field.segments_before);
+    list.size = list.field.size_before;
+    begin_field_additions(list);
 }
 
 /// In the order of drawing: the oldest segment first, and within a segment the newest object first.

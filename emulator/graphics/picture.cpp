@@ -51,13 +51,16 @@ PictureSize size_of(const Figure& figure)
     return std::visit(SizeOf{}, figure);
 }
 
-/// Whether the picture could grow by so much. If not, the record is refused, and the picture stays as it is.
+/// Whether the picture could grow by so much. If not, the field is refused with all that it has added, and the rest of
+/// the record too; the picture stays as it was before the field.
 bool has_room_for(lu* session, const PictureSize& growth)
 {
-    if (!(session->grcb.display_list.size + growth).exceeds(picture_budget))
+    DisplayList& list = session->grcb.display_list;
+    if (!(list.size + growth).exceeds(picture_budget))
         return true;
     trace(Trace::GraphicsErrors, "%s: picture too large: 0x%.2x\n", "gr_add_object",
           byte_of(session->grcb.parser.structure_type));
+    drop_field_additions(list);
     stream_error(session, Prog::BadStructuredField);
     return false;
 }

@@ -116,6 +116,7 @@ void end_field(lu* session)
 
 void gr_begin_field(lu* session)
 {
+    begin_field_additions(session->grcb.display_list);
     GraphicsParser& parser = session->grcb.parser;
     parser.field_state = GraphicsFieldState::Partition;
     parser.last_piece = false;

@@ -373,7 +373,7 @@ std::uint64_t work_of(const Bytes& figure, const Bytes& setting = {})
     return terminal.graphics.display_list.size.work;
 }
 
-TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesWhatGoesBeyond)
+TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldThatGoesBeyond)
 {
     struct Case {
         const char* what;
@@ -406,7 +406,8 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesWhatGoesB
             terminal.host_sends(record);
         ASSERT_EQ(terminal.prog(), 0) << what;
         ASSERT_EQ(terminal.objects().size(), fit) << what;
-        terminal.host_sends(drawing(setting + figure + a_line));
+        // The field is refused whole, with the line before the figure.
+        terminal.host_sends(drawing(a_line + setting + figure + a_line));
         EXPECT_EQ(terminal.prog(), 471) << what;
         EXPECT_EQ(terminal.objects().size(), fit) << what;
     }
