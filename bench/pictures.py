@@ -87,6 +87,11 @@ def _fields_of(figure, count, setting=b""):
     return [_one_segment(setting + figure * min(per_segment, count - start)) for start in range(0, count, per_segment)]
 
 
+def _winding_fillet():
+    chance = random.Random(4)
+    return gr.fillet(*((chance.randint(LEFT, RIGHT), chance.randint(BOTTOM, TOP)) for _ in range(63)))
+
+
 def _big_symbol_set():
     return ds.wsf(gr.load_symbols(0x43, 8, [["#" * 255] * 255], gr.RED))
 
@@ -105,6 +110,8 @@ def budget_pictures():
                                       gr.attributes(line_type=gr.SHORT_DASHED) + gr.order(0x22, gr.words(300, 300, 0, 0)))),
         ("fillets, width 16", _fields_of(gr.fillet((LEFT, 0), (0, TOP), (RIGHT, 0), (0, BOTTOM), (LEFT, 0)),
                                            MOST_FIGURES, gr.attributes(line_width=16))),
+        ("fillets of 63 points", _fields_of(_winding_fillet(), MOST_FIGURES)),
+        ("fillets, line type 3", _fields_of(_winding_fillet(), MOST_FIGURES, gr.attributes(line_type=3))),
         ("markers of 1024x1024", _fields_of(gr.markers((0, 0)), MOST_FIGURES,
                                                  gr.order(0x37, gr.words(1024, 1024)) + gr.attributes(marker=8))),
         ("stars, width 255", _fields_of(gr.markers((0, 0)), MOST_FIGURES, gr.attributes(marker=6, line_width=255))),

@@ -135,7 +135,9 @@ std::uint64_t fillet_work(const PixelPath& points, const ObjectHead& head, const
         length += curve_length_within(piece, distance(start, control) + distance(control, end), reach);
         start = end;
     }
-    return stroke_work(length, head, true) + points_work(points.size());
+    const std::uint64_t finding = head.line_type == line_type::invisible ? 0 : weights.bezier_pixel;
+    return stroke_work(length, head, true) + static_cast<std::uint64_t>(std::ceil(length)) * finding +
+           points_work(points.size());
 }
 
 std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const PixelRect& area)
