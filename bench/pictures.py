@@ -81,10 +81,12 @@ MOST_FIGURES = 50_000
 MOST_POINTS = 500_000
 
 
-def _fields_of(figure, count, setting=b""):
-    """`count` copies of a figure, in as few segments as hold them."""
-    per_segment = (LARGEST_FIELD - 64 - len(setting)) // len(figure)
-    return [_one_segment(setting + figure * min(per_segment, count - start)) for start in range(0, count, per_segment)]
+def _fields_of(figure, count, setting=b"", per_field=4):
+    """`count` copies of a figure in records of many small fields: the budget refuses the field that would take the
+    picture past it, and the rest of its record, and keeps what came before."""
+    fields = [gr.segment(setting + figure * min(per_field, count - start)) for start in range(0, count, per_field)]
+    per_record = max(1, (LARGEST_FIELD - 64) // (len(fields[0]) + 2))
+    return [ds.wsf(*fields[start:start + per_record]) for start in range(0, len(fields), per_record)]
 
 
 def _winding_fillet():
