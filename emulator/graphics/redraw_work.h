@@ -28,7 +28,7 @@ struct RedrawWeights {
 };
 
 constexpr RedrawWeights redraw_weights{
-    .figure = {/*string*/ 34'000, /*line*/ 11'000, /*image*/ 14'000, /*arc*/ 15'000, /*fillet*/ 13'000,
+    .figure = {/*string*/ 34'000, /*line*/ 11'000, /*image*/ 14'000, /*arc*/ 28'000, /*fillet*/ 27'000,
                /*markers*/ 17'000, /*area*/ 23'000},
     .point = 400,
     .report = 7'000,
