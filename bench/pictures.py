@@ -60,7 +60,36 @@ def hostile_pictures():
         ("6,400 empty images", _one_segment(gr.order(0x21, gr.words(-360, 300)) + empty_image * 6_400), 6_400),
         ("16,000 vast arcs", _one_segment(huge_arcs), 16_000),
         ("100 fillets of far-off points", _one_segment(b"".join(gr.fillet(*points) for points in far_points)), 100),
+        *_hostile_fills(),
     ]
+
+
+# A colour set is drawn at the size of its symbols, which can be this large.
+LARGEST_SYMBOL = 255
+SYMBOL_SET, COLOR_SLOT = 0x42, 8
+
+
+def _hostile_fills():
+    """Areas, images and symbol strings that paint much, or nothing, for their bytes. A record may be a list of them."""
+    whole_screen = gr.area(gr.rectangle(-1000, -1000, 1000, 1000))
+    big_image = [ds.wsf(gr.segment(_full_image((-400, 320), 800, 640), number)) for number in range(1, 16)]
+    stamps = [gr.image((x, y), STAMP) for x in range(-350, 330, 14) for y in range(-250, 230, 10)][:1_723]
+    symbol = ["#" * LARGEST_SYMBOL] * LARGEST_SYMBOL
+    off_screen = gr.attributes(character_set=SYMBOL_SET) + gr.string((-350, 2000), bytes([gr.FIRST_SYMBOL]) * 251) * 254
+    return [
+        ("2,519 areas over the whole screen", _one_segment(whole_screen * 2_519), 2_519),
+        ("254 strings of 251 copies of one 255 x 255 colour symbol, wholly off the bitmap",
+         [ds.wsf(gr.load_symbols(SYMBOL_SET, COLOR_SLOT, [symbol], gr.RED)), _one_segment(off_screen)], 254),
+        ("15 images of 800 x 640 with all their rows", big_image, 15),
+        ("1,723 images of 8 x 8", _one_segment(b"".join(stamps)), 1_723),
+    ]
+
+
+def _full_image(top_left, width, height):
+    """Every row sent, in stripes."""
+    begin = gr.order(0xD1, gr.words(*top_left, 0, width, height))
+    rows = (gr.order(0x92, bytes([0xF0 if row % 16 < 8 else 0x0F]) * (width // 8)) for row in range(height))
+    return begin + b"".join(rows) + b"\x93\x00"
 
 
 def short_lines(count, seed=0):

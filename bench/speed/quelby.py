@@ -128,7 +128,8 @@ def hostile_graphics(desktop):
     for name, record, count in hostile_pictures():
         sessions = []
         with Host() as host:
-            timers = redraw_after(host, [record], sessions), redraw_after(host, short_lines(count), sessions)
+            records = record if isinstance(record, list) else [record]
+            timers = redraw_after(host, records, sessions), redraw_after(host, short_lines(count), sessions)
             yield Figure(f"Write after {name}", "ms", *medians(*timers, runs=5), f"{count:,} lines", at_most=3)
             for session in sessions:
                 session.host.close()
