@@ -141,20 +141,49 @@ TEST(Clipping, AnImageTakesOnlyThePixelsThatShow)
         EXPECT_FALSE(visible_image(unseen, {0, 0, 12, 3})) << unseen.position.x << ", " << unseen.width;
 }
 
+/// The spans of rows `top` to `bottom` - 1, each the same.
+std::vector<PixelSpan> rows_of(int top, int bottom, std::initializer_list<std::pair<int, int>> columns)
+{
+    std::vector<PixelSpan> spans;
+    for (int y = top; y < bottom; ++y) {
+        for (const auto& [left, right] : columns)
+            spans.push_back({y, left, right});
+    }
+    return spans;
+}
+
 TEST(AreaFill, TheInsideIsFoundByTheEvenOddRuleWithinTheBox)
 {
-    const std::pair<PixelPath, std::vector<PixelRect>> cases[] = {
-        {{{1, 1}, {9, 1}, {9, 5}, {1, 5}, {1, 1}}, {{1, 1, 9, 5}}},
-        {{{3, 0}, {6, 3}, {1, 3}}, {{3, 1, 4, 2}, {2, 2, 5, 3}}},
-        {{{-65536, -65536}, {65536, -65536}, {65536, 65536}, {-65536, 65536}}, {{0, 0, 10, 10}}},
+    const std::pair<PixelPath, std::vector<PixelSpan>> cases[] = {
+        {{{1, 1}, {9, 1}, {9, 5}, {1, 5}, {1, 1}}, rows_of(1, 5, {{1, 9}})},
+        {{{3, 0}, {6, 3}, {1, 3}}, {{1, 3, 4}, {2, 2, 5}}},
+        {{{-65536, -65536}, {65536, -65536}, {65536, 65536}, {-65536, 65536}}, rows_of(0, 10, {{0, 10}})},
         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}},
-         {{0, 0, 6, 2}, {0, 2, 2, 4}, {4, 2, 6, 4}, {0, 4, 6, 6}}},
+         [] {
+             std::vector<PixelSpan> spans = rows_of(0, 2, {{0, 6}});
+             std::ranges::copy(rows_of(2, 4, {{0, 2}, {4, 6}}), std::back_inserter(spans));
+             std::ranges::copy(rows_of(4, 6, {{0, 6}}), std::back_inserter(spans));
+             return spans;
+         }()},
+        // Crossing itself: two triangles that meet in the row where the diagonals cross.
+        {{{0, 1}, {8, 9}, {8, 1}, {0, 9}},
+         [] {
+             std::vector<PixelSpan> spans;
+             for (const int y : {2, 3, 4, 6, 7, 8}) {
+                 const int reach = 4 - std::abs(y - 5);
+                 spans.insert(spans.end(), {{y, 0, reach}, {y, 8 - reach, 8}});
+             }
+             spans.insert(spans.begin() + 6, {5, 0, 8});
+             return spans;
+         }()},
+        // A spike into the area, out and back along one line, takes nothing from it.
+        {{{2, 0}, {2, 4}, {6, 4}, {6, 0}, {4, 0}, {4, 2}, {4, 0}}, rows_of(0, 4, {{2, 6}})},
         {{{11, 0}, {20, 0}, {20, 9}}, {}},
         {{{1, 1}, {8, 5}}, {}},
         {{}, {}},
     };
-    for (const auto& [corners, pieces] : cases)
-        EXPECT_EQ(area_pieces(corners, {0, 0, 10, 10}), pieces) << corners.size() << " corners";
+    for (const auto& [corners, spans] : cases)
+        EXPECT_EQ(area_spans(corners, {0, 0, 10, 10}), spans) << corners.size() << " corners";
 }
 
 TEST(TextPlacement, AngleAndShearMoveTheStringsBox)

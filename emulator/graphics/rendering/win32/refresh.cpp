@@ -91,8 +91,8 @@ void draw_area(const lu* session, const ObjectHead& head, const AreaFigure& area
 
     const HDC dc = session_dc(session);
     const SelectedObject selected_brush{dc, brush.get()};
-    for (const PixelRect& piece : area_pieces(area.outline, whole_bitmap(session)))
-        mix_rect(dc, piece, head.mix);
+    for (const PixelSpan& span : area_spans(area.outline, whole_bitmap(session)))
+        mix_rect(dc, {span.left, span.y, span.right, span.y + 1}, head.mix);
 }
 
 void draw_symbol_string(lu* session, const StringFigure& text)
