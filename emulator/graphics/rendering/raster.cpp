@@ -24,6 +24,47 @@ void mix_span(const PixelPlane& plane, int y, int left, int right, std::uint32_t
         *pixel = mixed(color, *pixel, mix);
 }
 
+namespace {
+
+/// Each pixel from `left` up to `right` of a row, with the colour of its column among eight.
+template <Mix mix>
+void mix_in_columns(std::uint32_t* row, int left, int right, const std::array<std::uint32_t, 8>& colors)
+{
+    for (int x = left; x < right; ++x)
+        row[x] = mixed(colors[x % 8], row[x], mix);
+}
+
+}  // namespace
+
+void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const FillPattern& pattern,
+                      std::uint32_t color, std::uint32_t background, Mix mix)
+{
+    if (y < 0 || y >= plane.height)
+        return;
+    const std::uint8_t bits = pattern.rows[y % 8];
+    if (bits == 0 || bits == 0xFF)  // A solid pattern, or one of its level stripes.
+        return mix_span(plane, y, left, right, bits ? color : background, mix);
+    left = std::max(left, 0);
+    right = std::min(right, plane.width);
+    std::array<std::uint32_t, 8> colors{};
+    for (int column = 0; column < 8; ++column)
+        colors[column] = (bits >> (7 - column) & 1) != 0 ? color : background;
+    std::uint32_t* const row = &plane.at(0, y);
+    // Each mix has a loop of its own, which the compiler can make run several pixels at once.
+    switch (mix) {
+    case Mix::Or:
+        return mix_in_columns<Mix::Or>(row, left, right, colors);
+    case Mix::Underpaint:
+        return mix_in_columns<Mix::Underpaint>(row, left, right, colors);
+    case Mix::Xor:
+        return mix_in_columns<Mix::Xor>(row, left, right, colors);
+    case Mix::LeaveAlone:
+        return;
+    default:
+        return mix_in_columns<Mix::Overpaint>(row, left, right, colors);
+    }
+}
+
 void SpanSet::add(int y, int left, int right)
 {
     left = std::max(left, box_.left);

@@ -6,6 +6,7 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/codes.h"
 
+#include <array>
 #include <vector>
 
 /// What a mix makes of the colour and what the bitmap holds, bit for bit as the device's raster operations do.
@@ -29,6 +30,18 @@ void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix m
 
 /// The pixels from `left` up to `right` of row `y`, as far as they lie on the plane.
 void mix_span(const PixelPlane& plane, int y, int left, int right, std::uint32_t color, Mix mix);
+
+/// A fill pattern as a pattern brush lays it on the bitmap: eight rows of eight pixels from the bitmap's top left
+/// corner on, repeated across and down. A set bit takes the figure's colour, a clear one the background.
+struct FillPattern {
+    std::array<std::uint8_t, 8> rows{};  ///< The leftmost pixel in the top bit.
+
+    bool operator==(const FillPattern&) const = default;
+};
+
+/// Like `mix_span`, with the pattern's colours in place of one.
+void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const FillPattern& pattern,
+                      std::uint32_t color, std::uint32_t background, Mix mix);
 
 /// The pixels of one figure, gathered as stretches of rows so that each is painted once, however many of the figure's
 /// pieces cover it: the device paints a wide or dashed line as one outline, and under XOR a pixel painted twice would

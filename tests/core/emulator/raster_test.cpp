@@ -65,6 +65,33 @@ TEST(Raster, OverlappingPiecesOfAFigureArePaintedOnceUnderEachMix)
     }
 }
 
+TEST(Raster, APatternLiesOnTheBitmapsColumnsAndRowsUnderEachMix)
+{
+    // Set bits take colour 6, clear ones colour 1, over pixels 0 to 3 in turn.
+    const FillPattern pattern{{0xA5, 0xFF, 0x00, 0x0F}};
+    const struct {
+        int y;
+        Mix mix;
+        std::string after;
+    } cases[] = {
+        {0, Mix::Overpaint, "016116166"},  {0, Mix::Or, "016317376"},         {0, Mix::Xor, "004217356"},
+        {0, Mix::Underpaint, "004016146"}, {0, Mix::LeaveAlone, "012301230"}, {1, Mix::Overpaint, "066666666"},
+        {2, Mix::Xor, "003210321"},        {3, Mix::Overpaint, "011166661"},  {11, Mix::Overpaint, "011166661"},
+    };
+    for (const auto& [y, mix, after] : cases) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(9 * (y + 1)));
+        for (int x = 0; x < 9; ++x)
+            pixels[static_cast<std::size_t>(y * 9 + x)] = static_cast<std::uint32_t>(x % 4);
+        const PixelPlane plane{pixels.data(), 9, y + 1};
+        mix_pattern_span(plane, y, 1, 99, pattern, 6, 1, mix);
+        mix_pattern_span(plane, y + 1, 0, 9, pattern, 6, 1, Mix::Overpaint);  // Below the plane.
+        std::string seen;
+        for (int x = 0; x < 9; ++x)
+            seen += static_cast<char>('0' + plane.at(x, y));
+        EXPECT_EQ(seen, after) << "row " << y << ", mix " << static_cast<int>(mix);
+    }
+}
+
 TEST(Raster, TheUnionComesRowByRowAndHoldsNothingOffItsBox)
 {
     SpanSet figure{{10, 10, 20, 20}};
