@@ -2,6 +2,7 @@
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
+#include "emulator/graphics/rendering/images.h"
 #include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
@@ -122,23 +123,37 @@ TEST(Clipping, APathKeepsItsStretchesWithinTheBox)
         EXPECT_EQ(visible_runs(path, {0, 0, 10, 10}), runs) << "from " << path[0].x << ", " << path[0].y;
 }
 
-TEST(Clipping, AnImageTakesOnlyThePixelsThatShow)
+/// Rows of pixels, each the digit of its value.
+using Picture = std::vector<std::string>;
+
+TEST(Images, AnOpaqueImagePaintsItsWholeSizeAndAClearOneOnlyItsSetPixels)
 {
-    // Only the rows that have been sent, and within the image.
-    const std::tuple<ImageFigure, PixelPoint, Bytes> cases[] = {
-        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, Bytes(255, 0xFF)}}, {0, 0}, hex("FFF00000 A0000000")},
-        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, {0x5F}}}, {0, 0}, hex("F0000000 A0000000")},
-        {{{2, 1}, 5, 8000, {{0xFF, 0xFF}}}, {2, 1}, hex("F8000000")},
+    // On a plane of 12 by 3 whose pixels are 5, in colour 7. Clear pixels are black under an opaque image, whether or
+    // not the host sent them.
+    const struct {
+        ImageFigure image;
+        Picture opaque, clear;
+    } cases[] = {
+        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, Bytes(255, 0xFF)}},
+         {"707000000000", "777777777777", "000000000000"},
+         {"757555555555", "777777777777", "555555555555"}},
+        {{{2, 1}, 5, 8000, {{0xFF, 0xFF}}},
+         {"555555555555", "557777755555", "550000055555"},
+         {"555555555555", "557777755555", "555555555555"}},
+        {{{0, 0}, 800, 640}, Picture(3, std::string(12, '0')), Picture(3, std::string(12, '5'))},
+        {{{12, 0}, 8, 8, {{0xFF}}}, Picture(3, std::string(12, '5')), Picture(3, std::string(12, '5'))},
+        {{{0, -8}, 8, 8, {Bytes(8, 0xFF)}}, Picture(3, std::string(12, '5')), Picture(3, std::string(12, '5'))},
     };
-    for (const auto& [image, position, bits] : cases) {
-        const auto seen = visible_image(image, {0, 0, 12, 3});
-        ASSERT_TRUE(seen) << bits;
-        EXPECT_EQ(seen->position, position);
-        EXPECT_EQ(seen->pixels.bits, bits);
+    for (const auto& [image, opaque, clear] : cases) {
+        for (const bool is_opaque : {true, false}) {
+            std::vector<std::uint32_t> pixels(12 * 3, 5);
+            paint_image({pixels.data(), 12, 3}, image, 7, is_opaque);
+            Picture seen(3);
+            for (std::size_t index = 0; index < pixels.size(); ++index)
+                seen[index / 12] += static_cast<char>('0' + pixels[index]);
+            EXPECT_EQ(seen, is_opaque ? opaque : clear) << image.position.x << ", " << image.position.y;
+        }
     }
-    for (const ImageFigure& unseen : {ImageFigure{{12, 0}, 8, 8, {{0xFF}}}, ImageFigure{{0, 0}, 0, 8, {{0xFF}}},
-                                      ImageFigure{{0, 0}, 800, 640}, ImageFigure{{-8, 0}, 800, 640, {{0xFF}}}})
-        EXPECT_FALSE(visible_image(unseen, {0, 0, 12, 3})) << unseen.position.x << ", " << unseen.width;
 }
 
 /// The spans of rows `top` to `bottom` - 1, each the same.

@@ -190,7 +190,8 @@ TEST(Rendering, TheBackgroundMixDecidesWhatShowsBehindImagesAndMarkers)
     for (const std::uint8_t mix : {1, 2, 3, 5}) {
         GraphicsScreen screen;
         screen.host_sends(drawing_on_blue(Bytes{0x0D, mix, 0x0A, Red} + small_image + blank_marker));
-        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "1111111", "1111111"}
+        // An opaque image is black over all its size, the row that the host has not sent too.
+        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "...1111", "1111111"}
                                          : Picture{"2121111", "1211111", "1111111", "1111111"};
         EXPECT_EQ(screen.picture_at(0, 0, 7, 4), expected) << +mix;
     }

@@ -96,8 +96,3 @@ void fill_path(HDC dc, const PixelPath& path)
 {
     Polygon(dc, win32_points(path).data(), static_cast<int>(path.size()));
 }
-
-void mix_rect(HDC dc, const PixelRect& rect, Mix mix)
-{
-    PatBlt(dc, rect.left, rect.top, rect.width(), rect.height(), raster_operation(mix).ternary);
-}

@@ -33,6 +33,3 @@ void stroke_path(HDC dc, const PixelPath& path, const ObjectHead& head);
 
 /// Draws with the selected pen and brush, and closes the path.
 void fill_path(HDC dc, const PixelPath& path);
-
-/// Combines the selected brush with what is there.
-void mix_rect(HDC dc, const PixelRect& rect, Mix mix);

@@ -12,6 +12,8 @@
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/graphics_cursor.h"
+#include "emulator/graphics/rendering/images.h"
+#include "emulator/graphics/rendering/raster.h"
 #include "emulator/graphics/rendering/win32/markers.h"
 #include "emulator/graphics/rendering/win32/pens.h"
 
@@ -68,31 +70,29 @@ void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
         stroke_each(session, head, arc_points(arc, curve_reach(session, head)));
 }
 
-/// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
-void draw_image(lu* session, const ObjectHead& head, const ImageFigure& image)
+void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image)
 {
-    const auto seen = visible_image(image, whole_bitmap(session));
-    if (!seen)
-        return;
-    blit_bitmap(session_dc(session), CreateBitmapFromData(session, seen->pixels).get(), seen->position.x,
-                seen->position.y, seen->pixels.width, seen->pixels.height,
-                has_clear_background(head) ? BlitMode::Mask : BlitMode::OpaqueMask, colormap[head.color]);
+    paint_image(session_pixels(session), image, plane_pixel(colormap[head.color]), !has_clear_background(head));
 }
 
-/// A pattern's black pixels take the text colour, which is the object's, and its white ones the background.
+/// Painted into the bitmap's memory. A pattern's gaps take the background colour that the screen's text has left in the
+/// device context, as a pattern brush's would.
 void draw_area(const lu* session, const ObjectHead& head, const AreaFigure& area)
 {
-    const HBITMAP pattern = area.pattern ? session->grcb.patterns[*area.pattern].get() : nullptr;
-    const UniqueBrush brush{pattern ? CreatePatternBrush(pattern) : nullptr};
-    if (!brush)
+    const std::optional<FillPattern> pattern = area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt;
+    if (!pattern)
         return diagnostic("no select on pattern brush\n");
     for (const int type : area.curve_types)
         diagnostic("%s: invalid area object: 0x%.2x\n", " draw_area", type);
 
-    const HDC dc = session_dc(session);
-    const SelectedObject selected_brush{dc, brush.get()};
-    for (const PixelSpan& span : area_spans(area.outline, whole_bitmap(session)))
-        mix_rect(dc, {span.left, span.y, span.right, span.y + 1}, head.mix);
+    const std::vector<PixelSpan> spans = area_spans(area.outline, whole_bitmap(session));
+    if (spans.empty())
+        return;
+    const PixelPlane plane = session_pixels(session);
+    const std::uint32_t color = plane_pixel(colormap[head.color]);
+    const std::uint32_t background = plane_pixel(GetBkColor(session_dc(session)));
+    for (const PixelSpan& span : spans)
+        mix_pattern_span(plane, span.y, span.left, span.right, *pattern, color, background, head.mix);
 }
 
 void draw_symbol_string(lu* session, const StringFigure& text)
