@@ -3,15 +3,62 @@
 #include "emulator/graphics/geometry/clipping.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace {
 
-constexpr std::uint32_t black = 0;
+using Bits = std::span<const std::uint8_t>;
 
-bool bit_at(std::span<const std::uint8_t> bits, int column)
+/// What four pixels of the image become, for each value of the four bits that stand for them: each pixel keeps the
+/// bits of `keep` that it has, and takes on those of `ink`.
+struct Quartets {
+    std::array<std::array<std::uint32_t, 4>, 16> keep;
+    std::array<std::array<std::uint32_t, 4>, 16> ink;
+};
+
+/// A set pixel takes the colour. A clear one is black when opaque, and otherwise stays as it is.
+Quartets quartets(std::uint32_t color, bool opaque)
 {
-    return (bits[static_cast<std::size_t>(column) / 8] >> (7 - column % 8) & 1) != 0;
+    Quartets quartets{};
+    for (std::size_t bits = 0; bits < 16; ++bits) {
+        for (std::size_t pixel = 0; pixel < 4; ++pixel) {
+            const bool set = (bits >> (3 - pixel) & 1) != 0;
+            quartets.keep[bits][pixel] = set || opaque ? 0 : ~0U;
+            quartets.ink[bits][pixel] = set ? color : 0;
+        }
+    }
+    return quartets;
+}
+
+void paint_pixel(std::uint32_t& pixel, Bits bits, int column, const Quartets& quartets)
+{
+    const bool set = column < static_cast<int>(bits.size()) * 8 && (bits[column / 8] >> (7 - column % 8) & 1) != 0;
+    pixel = (pixel & quartets.keep[set ? 15 : 0][0]) | quartets.ink[set ? 15 : 0][0];
+}
+
+/// Pixels `left` to `right` - 1 of a row of the plane, in the image's columns, whose first is at `x` in the row.
+void paint_row(std::uint32_t* row, int x, Bits bits, int left, int right, const Quartets& quartets, bool opaque)
+{
+    int column = left;
+    for (; column < right && column % 8 != 0; ++column)
+        paint_pixel(row[x + column], bits, column, quartets);
+    // Eight at a time, where they are whole.
+    for (; column + 8 <= right; column += 8) {
+        const std::uint8_t byte = column / 8 < static_cast<int>(bits.size()) ? bits[column / 8] : 0;
+        std::uint32_t* const pixels = row + x + column;
+        for (const auto& [half, offset] : {std::pair{byte >> 4, 0}, std::pair{byte & 15, 4}}) {
+            if (opaque) {
+                std::ranges::copy(quartets.ink[half], pixels + offset);
+                continue;
+            }
+            for (int pixel = 0; pixel < 4; ++pixel)
+                pixels[offset + pixel] =
+                    (pixels[offset + pixel] & quartets.keep[half][pixel]) | quartets.ink[half][pixel];
+        }
+    }
+    for (; column < right; ++column)
+        paint_pixel(row[x + column], bits, column, quartets);
 }
 
 }  // namespace
@@ -19,25 +66,12 @@ bool bit_at(std::span<const std::uint8_t> bits, int column)
 void paint_image(const PixelPlane& plane, const ImageFigure& image, std::uint32_t color, bool opaque)
 {
     const PixelRect reach = image_reach(image, {0, 0, plane.width, plane.height}, opaque);
-    const int left = image.position.x;
-    for (int y = reach.top; y < reach.bottom; ++y) {
-        std::uint32_t* const row = &plane.at(0, y);
-        const auto line = static_cast<std::size_t>(y - image.position.y);
-        const std::span<const std::uint8_t> bits = line < image.rows.size()
-                                                       ? std::span<const std::uint8_t>{image.rows[line]}
-                                                       : std::span<const std::uint8_t>{};
-        // The columns of what the host sent, and after them those it did not.
-        const int sent = std::clamp(left + static_cast<int>(bits.size()) * 8, reach.left, reach.right);
-        if (opaque) {
-            for (int x = reach.left; x < sent; ++x)
-                row[x] = bit_at(bits, x - left) ? color : black;
-            std::fill(row + sent, row + reach.right, black);
-        }
-        else {
-            for (int x = reach.left; x < sent; ++x) {
-                if (bit_at(bits, x - left))
-                    row[x] = color;
-            }
-        }
+    if (reach.empty())
+        return;
+    const Quartets colors = quartets(color, opaque);
+    const auto [x, y] = image.position;
+    for (int line = reach.top - y; line < reach.bottom - y; ++line) {
+        const Bits bits = line < static_cast<int>(image.rows.size()) ? Bits{image.rows[line]} : Bits{};
+        paint_row(&plane.at(0, y + line), x, bits, reach.left - x, reach.right - x, colors, opaque);
     }
 }
