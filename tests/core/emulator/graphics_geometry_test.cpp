@@ -156,6 +156,30 @@ TEST(Images, AnOpaqueImagePaintsItsWholeSizeAndAClearOneOnlyItsSetPixels)
     }
 }
 
+TEST(Images, OnlyAnImageThatALaterOpaqueOneCoversWholeIsHidden)
+{
+    constexpr PixelRect screen_wide{0, 0, 720, 560};
+    constexpr PixelRect inside{10, 10, 20, 20};
+    const std::pair<std::vector<PaintedImage>, std::vector<bool>> cases[] = {
+        {{{screen_wide, true}, {screen_wide, true}, {screen_wide, true}}, {true, true, false}},
+        {{{inside, false}, {screen_wide, true}}, {true, false}},
+        {{{screen_wide, true}, {inside, true}}, {false, false}},
+        {{{inside, true}, {screen_wide, false}}, {false, false}},
+        {{{inside, true}, {{10, 10, 20, 19}, true}, {{11, 10, 20, 20}, true}}, {false, false, false}},
+        {{{{}, true}, {inside, true}}, {true, false}},
+    };
+    for (const auto& [images, hidden] : cases)
+        EXPECT_EQ(hidden_images(images), hidden) << images.size() << " images";
+
+    // However many follow, of which the largest is kept.
+    std::vector<PaintedImage> many{{inside, true}, {screen_wide, true}};
+    for (int x = 0; x < 100; ++x)
+        many.push_back({{x, 0, x + 2, 2}, true});
+    const std::vector<bool> seen = hidden_images(many);
+    EXPECT_TRUE(seen[0]);
+    EXPECT_EQ(std::ranges::count(seen, true), 1);
+}
+
 /// The spans of rows `top` to `bottom` - 1, each the same.
 std::vector<PixelSpan> rows_of(int top, int bottom, std::initializer_list<std::pair<int, int>> columns)
 {

@@ -70,9 +70,28 @@ void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
         stroke_each(session, head, arc_points(arc, curve_reach(session, head)));
 }
 
-void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image)
+/// The images of one redraw in the order of drawing, and which of them a later one hides.
+struct ImagesOfRedraw {
+    std::vector<bool> hidden;
+    std::size_t next = 0;
+};
+
+ImagesOfRedraw images_of(const lu* session, DisplayList& list)
 {
-    paint_image(session_pixels(session), image, plane_pixel(colormap[head.color]), !has_clear_background(head));
+    std::vector<PaintedImage> images;
+    for_each_object(list, [&](const DisplayObject& object) {
+        if (const auto* image = std::get_if<ImageFigure>(&object.figure)) {
+            const bool opaque = !has_clear_background(object.head);
+            images.push_back({image_reach(*image, whole_bitmap(session), opaque), opaque});
+        }
+    });
+    return {hidden_images(images)};
+}
+
+void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image, ImagesOfRedraw& images)
+{
+    if (!images.hidden[images.next++])
+        paint_image(session_pixels(session), image, plane_pixel(colormap[head.color]), !has_clear_background(head));
 }
 
 /// Painted into the bitmap's memory. A pattern's gaps take the background colour that the screen's text has left in the
@@ -130,10 +149,11 @@ void draw_string(lu* session, const StringFigure& text)
 struct Renderer {
     lu* session;
     const ObjectHead& head;
+    ImagesOfRedraw& images;
 
     void operator()(const StringFigure& text) const { draw_string(session, text); }
     void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points); }
-    void operator()(const ImageFigure& image) const { draw_image(session, head, image); }
+    void operator()(const ImageFigure& image) const { draw_image(session, head, image, images); }
     void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
     void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
     void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers); }
@@ -153,10 +173,11 @@ void refresh_gr(lu* session)
     const HiddenGraphicsCursor graphics_cursor{session};
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
+    ImagesOfRedraw images = images_of(session, list);
     for_each_object(list, [&](DisplayObject& object) {
         const UniquePen pen = gr_select_pen(dc, object.head);
         const SelectedObject selected{dc, pen.get()};
-        std::visit(Renderer{session, object.head}, object.figure);
+        std::visit(Renderer{session, object.head, images}, object.figure);
     });
     SetROP2(dc, R2_COPYPEN);
     invalidate_window(session);
