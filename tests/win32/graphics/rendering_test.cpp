@@ -207,6 +207,12 @@ TEST(Rendering, AStringLooksLikeTheScreensTextAndStandsOnItsPosition)
     const Picture text = screen.picture_at(0, height, 2 * display.col, height);
     EXPECT_NE(text, Picture(height, std::string(2 * display.col, '.')));
     EXPECT_EQ(text, screen.picture(shifted({0, 0, 2 * display.col, height}, display.col, display.row)));
+
+    // Begun beyond the bitmap's left edge, its last characters show.
+    screen.host_sends(
+        drawing(order(0xC3, xy(-screen.session->grcb.origin_x - 2 * display.col, -100) + ebcdic("AgAg"))));
+    EXPECT_EQ(screen.picture(shifted({0, 0, 2 * display.col, height}, 0, screen.session->grcb.origin_y + 100 - height)),
+              text);
 }
 
 TEST(Rendering, ASymbolStringAdvancesByEachSymbolThatExists)

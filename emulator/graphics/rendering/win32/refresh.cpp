@@ -137,12 +137,26 @@ void draw_symbol_string(lu* session, const StringFigure& text)
         diagnostic("text has shear\n");
 }
 
+/// Whether text from its top left corner on can reach the bitmap. Each character takes at most the font's widest cell,
+/// and a whole cell all round is allowed for glyphs that overhang theirs.
+bool text_reaches_bitmap(const lu* session, const StringFigure& text)
+{
+    TEXTMETRICA font{};
+    GetTextMetricsA(session_dc(session), &font);
+    const int margin = font.tmMaxCharWidth + font.tmHeight;
+    const auto [x, y] = text.position;
+    const int width = static_cast<int>(text.characters.size()) * font.tmMaxCharWidth;
+    return overlap({x - margin, y - margin, x + width + margin, y + font.tmHeight + margin}, whole_bitmap(session));
+}
+
+/// The device would lay out every character of a string that lies off the bitmap.
 void draw_string(lu* session, const StringFigure& text)
 {
     if (text.char_set != 0)
         return draw_symbol_string(session, text);
-    TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
-             static_cast<int>(text.characters.size()));
+    if (text_reaches_bitmap(session, text))
+        TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
+                 static_cast<int>(text.characters.size()));
 }
 
 /// Routes each kind of figure to its renderer.
