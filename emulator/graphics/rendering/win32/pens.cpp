@@ -20,28 +20,20 @@ constexpr std::array<DashPattern, 6> dashes{{
     {6, {16, 6, 4, 4, 4, 6}},
 }};
 
-/// A mix as a device context holds it, and as PatBlt takes it.
-struct RasterOperation {
-    int binary;
-    DWORD ternary;
-};
-
-RasterOperation raster_operation(Mix mix)
+/// A mix as a device context holds it.
+int raster_operation(Mix mix)
 {
-    constexpr DWORD brush_or_target = 0x00FA0089;
-    constexpr DWORD brush_and_not_target = 0x00500325;
-    constexpr DWORD target_only = 0x00AA0029;
     switch (mix) {
     case Mix::Or:
-        return {R2_MERGEPEN, brush_or_target};
+        return R2_MERGEPEN;
     case Mix::Underpaint:
-        return {R2_MASKPENNOT, brush_and_not_target};
+        return R2_MASKPENNOT;
     case Mix::Xor:
-        return {R2_XORPEN, PATINVERT};
+        return R2_XORPEN;
     case Mix::LeaveAlone:
-        return {R2_NOP, target_only};
+        return R2_NOP;
     default:
-        return {R2_COPYPEN, PATCOPY};
+        return R2_COPYPEN;
     }
 }
 
@@ -68,7 +60,7 @@ std::vector<POINT> win32_points(const PixelPath& path)
 UniquePen gr_select_pen(HDC dc, const ObjectHead& head)
 {
     const LOGBRUSH brush{BS_SOLID, colormap[head.color], 0};
-    SetROP2(dc, raster_operation(head.mix).binary);
+    SetROP2(dc, raster_operation(head.mix));
     SetTextColor(dc, brush.lbColor);
 
     if (has_cosmetic_pen(head))
