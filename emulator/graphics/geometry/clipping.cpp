@@ -1,7 +1,6 @@
 #include "emulator/graphics/geometry/clipping.h"
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -50,15 +49,14 @@ std::vector<PixelPath> visible_runs(const PixelPath& path, const PixelRect& box)
 
 PixelRect image_reach(const ImageFigure& image, const PixelRect& box, bool opaque)
 {
-    int rows = image.height;
-    int columns = image.width;
-    if (!opaque) {
-        rows = std::min(rows, static_cast<int>(image.rows.size()));
-        columns = 0;
-        for (const auto& row : std::span{image.rows}.first(rows))
-            columns = std::max(columns, std::min(image.width, static_cast<int>(row.size()) * 8));
-    }
     const auto [x, y] = image.position;
-    const PixelRect reach = intersection({x, y, x + columns, y + rows}, box);
+    const int rows = opaque ? image.height : std::min(image.height, static_cast<int>(image.rows.size()));
+    const int top = std::max(y, box.top);
+    const int bottom = std::min(y + rows, box.bottom);
+    // Only the rows within the box count, so an image far above or below it costs nothing here.
+    int columns = opaque ? image.width : 0;
+    for (int row = top; !opaque && row < bottom; ++row)
+        columns = std::max(columns, std::min(image.width, static_cast<int>(image.rows[row - y].size()) * 8));
+    const PixelRect reach = intersection({x, top, x + columns, bottom}, box);
     return reach.empty() ? PixelRect{} : reach;
 }
