@@ -106,20 +106,24 @@ void ReadReplyLine(ReplyProgress& reply, std::wstring_view line)
     require(FormatText(L"%1!s!", {line}) == line && FormatText(L"%s", {line}) == line, "a reply is no format");
 }
 
-void ReadReplies(FuzzInput waiting, HostType host_type)
+// The lines of odd length go unseen into the status history, as a listing's lines do.
+void ReadReplies(FuzzInput waiting)
 {
     ReplyProgress reply;
     LogBuffer log;
     StatusHistory history;
     while (!waiting.empty()) {
-        const std::size_t length =
-            FirstPieceLength({reinterpret_cast<const char*>(waiting.data()), waiting.size()}, host_type);
-        require(length > 0 && length <= waiting.size(), "a piece is some of what is waiting");
+        // What is left when the connection ends is the last line.
+        const std::size_t line_length = LineLength({reinterpret_cast<const char*>(waiting.data()), waiting.size()});
+        const std::size_t length = line_length == 0 ? waiting.size() : line_length;
+        require(length <= waiting.size() && length <= longest_reply_line, "a line is some of what is waiting");
         const WideText piece{waiting.first(length)};
         const std::wstring_view line = TrimLine(piece, L"\r\n");
         ReadReplyLine(reply, line);
         StoreLogLine(log, line);
-        AddStatusLine(history, line);
+        AddStatusLine(history, line, length % 2 != 0);
+        require(history.shown >= 0 && static_cast<std::size_t>(history.shown) < history.lines.size(),
+                "the status lines show a line of the history");
         waiting = waiting.subspan(length);
     }
 }
@@ -135,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t names_taken = next_byte(input);
     const WideText text{input};
 
-    ReadReplies(input, host_type);
+    ReadReplies(input);
     ReadListing(text, host_type);
     ReceiveFile(text, names_taken);
     RequireOrdinaryEntry(MakeLocalDirectoryName(text));

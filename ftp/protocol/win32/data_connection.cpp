@@ -104,11 +104,12 @@ bool OpenDataListener()
     return true;
 }
 
-// Behind a gateway the data comes from the destination, whose address only the gateway knows.
+// The data comes from the other end of the control connection, which through a gateway is the gateway: it passes on
+// the destination's data as it passes on the commands.
 bool IsServer(const sockaddr_in& peer)
 {
     const std::optional<sockaddr_in> server = PeerAddress(connection.controlSocket);
-    return session.useGateway || (server && server->sin_addr.s_addr == peer.sin_addr.s_addr);
+    return server && server->sin_addr.s_addr == peer.sin_addr.s_addr;
 }
 
 // Anyone can connect to the listener, to take the file or to supply another.

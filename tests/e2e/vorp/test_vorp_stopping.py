@@ -1,11 +1,13 @@
 """Abort, Disconnect, Exit, closing and time-outs: nothing more of the operation runs, and the next one works."""
 import contextlib
+import threading
+import time
 
 import pytest
 
 from support.scripted_ftp import GREETING, SILENCE, listing_line
 from support.vorp import SB_LINEDOWN, WM_VSCROLL, Host, Local, Main, Remote, read_tree, write_tree
-from support.waiting import wait_for, wait_until_equal
+from support.waiting import DEADLINE, wait_for, wait_until_equal
 
 TIMED_OUT = "Timer has expired\nTimer cancelled a blocking call"
 
@@ -152,6 +154,43 @@ def test_the_reply_to_an_aborted_command_answers_no_other(start_vorp, server, lo
     vorp.do(Main.ABORT)
     vorp.do(Main.RECEIVE)
     assert read_tree(local) == {"a": b"content", "a.000": b"content"}
+
+
+def test_one_abort_ends_a_reply_that_never_ends(start_vorp, server):
+    stop = threading.Event()
+
+    def endless(session, _name):
+        def stream():
+            session.reply("250-Changing, and changing")
+            end = time.monotonic() + DEADLINE
+            with contextlib.suppress(OSError):
+                while not stop.is_set() and time.monotonic() < end:
+                    session.client.sendall(b" still changing\r\n" * 64)
+
+        streaming.append(threading.Thread(target=stream))
+        streaming[0].start()
+
+    def stop_streaming(session, _argument):
+        stop.set()
+        streaming[0].join()
+        session.reply("257 Created")
+
+    streaming = []
+    server.script("CWD", endless)
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 2})
+    vorp.begin(Remote.GOTO)
+    vorp.answer("far")
+    vorp.wait_for_status("still changing")
+
+    vorp.do(Main.ABORT)
+    assert vorp.lower_line.text == "Remote Operation Aborted"
+
+    # The next command goes out while the server still sends, and so does the one after it.
+    server.script("MKD", stop_streaming)
+    vorp.do(Remote.CREATE, "d")
+    assert server.received("MKD") == ["MKD d"]
+    vorp.do(Main.DISCONNECT)
+    assert server.commands[-1] == "QUIT" and vorp[Main.CONNECT].enabled
 
 
 def test_a_silent_server_times_out(start_vorp, server, local):
