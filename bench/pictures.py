@@ -60,7 +60,79 @@ def hostile_pictures():
         ("6,400 empty images", _one_segment(gr.order(0x21, gr.words(-360, 300)) + empty_image * 6_400), 6_400),
         ("16,000 vast arcs", _one_segment(huge_arcs), 16_000),
         ("100 fillets of far-off points", _one_segment(b"".join(gr.fillet(*points) for points in far_points)), 100),
+        *stroke_pictures(),
+        *_hostile_fills(),
     ]
+
+
+# Points that lie within the graphics area of a 3179-G.
+WITHIN_X, WITHIN_Y = (-350, 350), (-250, 240)
+FILLETS, FILLET_POINTS = 257, 63  # As many as a segment holds.
+EDGE_LINES = 6549
+CIRCLES, CIRCLE_RADIUS = 8000, 300
+
+
+def _inside(chance):
+    return chance.randint(*WITHIN_X), chance.randint(*WITHIN_Y)
+
+
+def stroke_pictures():
+    """Lines, curves and markers with the widths and line types that cost the most per pixel."""
+    chance = random.Random(2)
+    fillets = b"".join(gr.fillet(*(_inside(chance) for _ in range(FILLET_POINTS))) for _ in range(FILLETS))
+    circle_centres = b"".join(gr.order(0xC7, gr.words(*_inside(chance)) + b"\x01\x00") for _ in range(CIRCLES))
+    edge_lines = b"".join(gr.line((WITHIN_X[0] - 20, chance.randint(*WITHIN_Y)),
+                                  (WITHIN_X[1] + 20, chance.randint(*WITHIN_Y))) for _ in range(EDGE_LINES))
+    corners = [_inside(chance) for _ in range(FILLETS * FILLET_POINTS)]
+    star_markers = b"".join(gr.markers(*corners[start:start + FILLET_POINTS])
+                            for start in range(0, len(corners), FILLET_POINTS))
+    big_cell = gr.order(0x37, gr.words(1024, 1024))
+    dots = big_cell + gr.attributes(marker=9) + gr.markers(*(_inside(chance) for _ in range(16)))
+    points = FILLETS * FILLET_POINTS
+    return [
+        (f"{FILLETS} fillets of {FILLET_POINTS} points", _one_segment(fillets), points),
+        (f"{FILLETS} fillets, line width 2", _one_segment(gr.attributes(line_width=2) + fillets), points),
+        (f"{FILLETS} fillets, line width 16", _one_segment(gr.attributes(line_width=16) + fillets), points),
+        (f"{FILLETS} fillets, line type 3", _one_segment(gr.attributes(line_type=3) + fillets), points),
+        (f"{CIRCLES:,} circles of radius {CIRCLE_RADIUS}, line type 2",
+         _one_segment(gr.order(0x22, gr.words(CIRCLE_RADIUS, CIRCLE_RADIUS, 0, 0)) + gr.attributes(line_type=2)
+                      + circle_centres), CIRCLES),
+        (f"{EDGE_LINES:,} lines from edge to edge, line type 1",
+         _one_segment(gr.attributes(line_type=1) + edge_lines), EDGE_LINES),
+        (f"{EDGE_LINES:,} lines from edge to edge, line width 255",
+         _one_segment(gr.attributes(line_width=255) + edge_lines), EDGE_LINES),
+        (f"{points:,} markers, symbol 6, line width 255",
+         _one_segment(gr.attributes(marker=6, line_width=255) + star_markers), points),
+        ("16 dot markers in a cell of 1024 x 1024", _one_segment(dots), 16),
+    ]
+
+
+# A colour set is drawn at the size of its symbols, which can be this large.
+LARGEST_SYMBOL = 255
+SYMBOL_SET, COLOR_SLOT = 0x42, 8
+
+
+def _hostile_fills():
+    """Areas, images and symbol strings that paint much, or nothing, for their bytes. A record may be a list of them."""
+    whole_screen = gr.area(gr.rectangle(-1000, -1000, 1000, 1000))
+    big_image = [ds.wsf(gr.segment(_full_image((-400, 320), 800, 640), number)) for number in range(1, 16)]
+    stamps = [gr.image((x, y), STAMP) for x in range(-350, 330, 14) for y in range(-250, 230, 10)][:1_723]
+    symbol = ["#" * LARGEST_SYMBOL] * LARGEST_SYMBOL
+    off_screen = gr.attributes(character_set=SYMBOL_SET) + gr.string((-350, 2000), bytes([gr.FIRST_SYMBOL]) * 251) * 254
+    return [
+        ("2,519 areas over the whole screen", _one_segment(whole_screen * 2_519), 2_519),
+        ("254 strings of 251 copies of one 255 x 255 colour symbol, wholly off the bitmap",
+         [ds.wsf(gr.load_symbols(SYMBOL_SET, COLOR_SLOT, [symbol], gr.RED)), _one_segment(off_screen)], 254),
+        ("15 images of 800 x 640 with all their rows", big_image, 15),
+        ("1,723 images of 8 x 8", _one_segment(b"".join(stamps)), 1_723),
+    ]
+
+
+def _full_image(top_left, width, height):
+    """Every row sent, in stripes."""
+    begin = gr.order(0xD1, gr.words(*top_left, 0, width, height))
+    rows = (gr.order(0x92, bytes([0xF0 if row % 16 < 8 else 0x0F]) * (width // 8)) for row in range(height))
+    return begin + b"".join(rows) + b"\x93\x00"
 
 
 def short_lines(count, seed=0):

@@ -40,17 +40,46 @@ endfunction()
 
 # Within emulator/ and ftp/, what only the Windows programs build lies in folders named win32, so that a reader
 # can tell the portable core from the rest without this file. Fails the configuration where a source breaks that.
+# The folders are those within the source tree, whatever the folders above it are called.
+set(windows_only_folder "(^|/)(win32|resources)/")
+
 function(check_source_folders kind)
     foreach(target ${ARGN})
         get_target_property(sources ${target} SOURCES)
         get_target_property(folder ${target} SOURCE_DIR)
         foreach(source ${sources})
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
-            string(REGEX MATCH "/(win32|resources)/" windows_only "${source}")
+            cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE in_tree)
+            string(REGEX MATCH "${windows_only_folder}" windows_only "${in_tree}")
             if(kind STREQUAL "portable" AND windows_only)
                 message(SEND_ERROR "${target} is portable, but ${source} lies in a folder of the Windows programs")
             elseif(kind STREQUAL "windows" AND NOT windows_only)
                 message(SEND_ERROR "${source} is built only for Windows, so it belongs in a win32 folder")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+# What a file of emulator/ and ftp/ may include. Outside the Windows programs' folders it is portable, so it includes
+# no header of Windows, nor one that lies in such a folder. The engine and the graphics serve the shell, which stands
+# above them, so they include nothing of it. Fails the configuration where a file breaks that; a change to any of
+# these files configures again, so that an include put back in is found by the next build.
+function(check_includes)
+    set(windows_headers "<(windows|winsock|commdlg|shellapi)\\.h>")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/emulator/*.h
+         ${PROJECT_SOURCE_DIR}/emulator/*.cpp ${PROJECT_SOURCE_DIR}/ftp/*.h ${PROJECT_SOURCE_DIR}/ftp/*.cpp)
+    foreach(file ${files})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${file})
+        string(REGEX MATCH "${windows_only_folder}" windows_only "${file}")
+        string(REGEX MATCH "^emulator/(engine|graphics)/" below_shell "${file}")
+        file(STRINGS ${PROJECT_SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+        foreach(line ${lines})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" header "${line}")
+            if(NOT windows_only AND header MATCHES "${windows_headers}|/win32/")
+                message(SEND_ERROR "${file} is portable, but includes ${header}, which is for the Windows programs")
+            endif()
+            if(below_shell AND header MATCHES "^[<\"]emulator/shell/")
+                message(SEND_ERROR "${file} includes ${header}, but the shell stands above the engine and the graphics")
             endif()
         endforeach()
     endforeach()

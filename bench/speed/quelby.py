@@ -142,7 +142,8 @@ def hostile_graphics(desktop):
     for name, record, count in hostile_pictures():
         sessions = []
         with Host() as host:
-            timers = (_redraw_timer(desktop, host, [record], sessions),
+            records = record if isinstance(record, list) else [record]
+            timers = (_redraw_timer(desktop, host, records, sessions),
                       _redraw_timer(desktop, host, short_lines(count), sessions))
             yield Figure(f"Write after {name}", "ms", *medians(*timers, runs=5), f"{count:,} lines", at_most=3)
             _close_all(sessions)

@@ -92,12 +92,6 @@ constexpr bool has_clear_background(const ObjectHead& head)
     return head.background_mix == Mix::Underpaint || head.background_mix == Mix::LeaveAlone;
 }
 
-/// Line types from 1 to 6 are dashed. All others are solid.
-constexpr bool is_dashed(std::uint8_t line_type)
-{
-    return line_type >= 1 && line_type <= 6;
-}
-
 struct DisplayObject {
     ObjectHead head;
     Figure figure;

@@ -3,6 +3,7 @@
 
 #include "emulator/graphics/display_list.h"
 #include "emulator/graphics/drawing_attributes.h"
+#include "emulator/graphics/rendering/raster.h"
 
 /// What the next byte of a graphics structured field is.
 enum class GraphicsFieldState : std::uint8_t { Partition, PieceFlags, Reserved, Type, Structure };
@@ -66,7 +67,7 @@ struct grcb {
     int origin_x = 0;
     int origin_y = 0;
 
-    std::array<DeviceBitmap, pattern_symbol::solid + 1> patterns;
+    std::array<std::optional<FillPattern>, pattern_symbol::solid + 1> patterns;  ///< Empty where one failed to load.
 };
 
 /// Takes a pair of the host's coordinates, whose y grows upwards.

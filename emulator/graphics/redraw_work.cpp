@@ -3,6 +3,7 @@
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/stream/attributes.h"
 #include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/geometry/strokes.h"
 
 #include <cmath>
 #include <span>
@@ -35,11 +36,6 @@ std::uint64_t pixels_within(const PixelRect& rect, const PixelRect& area)
 double perimeter(const PixelRect& box)
 {
     return box.empty() ? 0 : 2.0 * (box.width() + box.height());
-}
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 PixelRect bounds_of(std::span<const PixelPoint> points)
@@ -90,7 +86,8 @@ std::uint64_t stroke_work(double length, const ObjectHead& head, bool curved = f
     if (head.line_type == line_type::invisible)
         return 0;
     const std::uint64_t per_pixel = pen_width(head) * weights.stroke_pixel +
-                                    (is_dashed(head.line_type) ? weights.dash : 0) + (curved ? join_work(head) : 0);
+                                    (dash_pattern(head.line_type).empty() ? 0 : weights.dash) +
+                                    (curved ? join_work(head) : 0);
     return static_cast<std::uint64_t>(std::ceil(length)) * per_pixel;
 }
 

@@ -1,9 +1,9 @@
 #include "emulator/shell/map_listings.h"
 
+#include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
+#include "emulator/engine/session/text_scan.h"
 #include "emulator/engine/session/trace.h"
-#include "emulator/shell/map_files.h"
-#include "emulator/shell/text_scan.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "emulator/shell/names.h"
 
 #include "emulator/engine/session/host_charset.h"
+#include "emulator/engine/session/text_scan.h"
 #include "emulator/engine/session/trace.h"
-#include "emulator/shell/text_scan.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "emulator/shell/options.h"
 
 #include "emulator/engine/session/session.h"
+#include "emulator/engine/session/text_scan.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/shell/names.h"
 #include "emulator/shell/profile_record.h"
-#include "emulator/shell/text_scan.h"
 
 #include <cstring>
 #include <variant>

@@ -113,7 +113,7 @@ LocalNames MakeLocalName(std::wstring_view remote_name, const NameTest& is_taken
     return {long_name, short_name};
 }
 
-std::wstring MakeLocalDirectoryName(std::wstring_view remote_name)
+std::wstring MakeLocalDirectoryName(std::wstring_view remote_name, const NameTest& is_taken)
 {
     std::wstring name = WithoutForbiddenCharacters(remote_name.empty() ? nameless : remote_name);
 
@@ -123,7 +123,20 @@ std::wstring MakeLocalDirectoryName(std::wstring_view remote_name)
     name.resize(length, substitute);
 
     AvoidDevice(name);
-    return name;
+    if (name.size() <= longest_name && !is_taken(name))
+        return name;
+
+    // The number serves as an extension, which the cut of a long name leaves room for.
+    const std::size_t long_base = longest_name - number_length - 1;
+    for (const std::size_t kept : {long_base, short_base_length}) {
+        LocalName numbered{name.substr(0, kept), {}, {}};
+        AvoidDevice(numbered.base);
+        for (unsigned number = 0; number < numbers_to_try; ++number) {
+            if (std::wstring candidate = Numbered(numbered, kept, number); !is_taken(candidate))
+                return candidate;
+        }
+    }
+    return {};
 }
 
 std::wstring PathFrom(std::wstring_view directory, std::wstring_view name)

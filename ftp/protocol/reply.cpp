@@ -9,7 +9,6 @@ constexpr std::size_t code_length = 3;
 constexpr int lowest_code = 100;
 constexpr int highest_code = 599;
 constexpr int codes_per_class = 100;
-constexpr std::size_t exos_line_length = 80;
 
 bool IsValidCode(int code)
 {
@@ -47,18 +46,12 @@ bool TakeReplyLine(ReplyProgress& reply, std::wstring_view line)
     return continued || starts_with_other_number || inside_reply;
 }
 
-std::size_t FirstPieceLength(std::string_view waiting, HostType host_type)
+std::size_t LineLength(std::string_view received)
 {
-    // Telnet lets a NUL follow a carriage return. It belongs to no line.
-    if (waiting.starts_with('\0'))
-        return 1;
-
-    const std::size_t line_feed = waiting.find('\n');
-    const std::size_t length = line_feed == not_found ? waiting.size() : line_feed + 1;
-    const std::size_t carriage_return = waiting.find('\r');
-    if (host_type == HostType::Exos && length > exos_line_length && carriage_return < length - 1)
-        return carriage_return + 2;
-    return length;
+    const std::size_t line_feed = received.substr(0, longest_reply_line).find('\n');
+    if (line_feed != not_found)
+        return line_feed + 1;
+    return received.size() >= longest_reply_line ? longest_reply_line : 0;
 }
 
 std::optional<std::wstring> QuotedDirectory(std::wstring_view line)

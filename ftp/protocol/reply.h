@@ -45,8 +45,12 @@ struct ReplyProgress {
 /// Takes the next line of a reply, and tells whether more follow.
 bool TakeReplyLine(ReplyProgress& reply, std::wstring_view line);
 
-/// How many of the bytes waiting on the control connection can be taken without touching the next line.
-std::size_t FirstPieceLength(std::string_view waiting, HostType host_type);
+/// The most that one line of a reply holds. The rest of a longer line is read as the next line.
+constexpr std::size_t longest_reply_line = 4000;
+
+/// How many of the bytes received on the control connection make up the line that they begin with: up to its line
+/// feed, or as many as a line holds. 0 while neither has come.
+std::size_t LineLength(std::string_view received);
 
 /// The directory named in a reply to PWD.
 std::optional<std::wstring> QuotedDirectory(std::wstring_view line);

@@ -109,6 +109,8 @@
 #define IDS_UNIQUE_NAME 127
 #define IDS_NO_UNIQUE_NAME 165
 #define IDS_RENAMED_IN_SERIES 170
+#define IDS_OLDER_FILE_KEPT 180
+#define IDS_NO_FILE_KEPT 181
 
 // Transfers of whole directories
 #define IDS_MKDIR_WARNING 102
@@ -121,6 +123,9 @@
 #define IDS_TOTAL_RECEIVED 111
 #define IDS_TOTAL_FILES 118
 #define IDS_TOO_DEEP 166
+#define IDS_TOTAL_FILES_FAILED 182
+#define IDS_DIRECTORY_RENAMED 183
+#define IDS_LOOP_SKIPPED 184
 
 // The remote pane
 #define IDS_NT_IN_UNIX_MODE 24

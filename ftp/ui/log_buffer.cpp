@@ -27,6 +27,21 @@ void ShowStatusLine(StatusHistory& history, int index)
         history.upper = history.lines[index - 1];
 }
 
+// The shown pair stays in the history, so that scrolling goes on from it: the oldest line goes, or while that is one of
+// the pair, the oldest after them.
+void MakeRoomBehindShownLines(StatusHistory& history)
+{
+    if (history.lines.size() < most_status_lines)
+        return;
+    if (history.shown > 1) {
+        history.lines.pop_front();
+        --history.shown;
+    }
+    else {
+        history.lines.erase(history.lines.begin() + history.shown + 1);
+    }
+}
+
 }  // namespace
 
 void StoreLogLine(LogBuffer& log, std::wstring_view text)
@@ -61,12 +76,15 @@ void ScrollLog(LogBuffer& log, LogScroll request, int thumb)
 
 void AddStatusLine(StatusHistory& history, std::wstring_view text, bool unseen)
 {
-    const bool full = history.lines.size() == most_status_lines;
-    Append(history.lines, text.substr(0, longest_status_line), most_status_lines);
-    if (!unseen)
+    text = text.substr(0, longest_status_line);
+    if (unseen) {
+        MakeRoomBehindShownLines(history);
+        history.lines.emplace_back(text);
+    }
+    else {
+        Append(history.lines, text, most_status_lines);
         ShowNewestStatusLine(history);
-    else if (full && history.shown > 0)
-        --history.shown;  // It stays with its line as the oldest goes.
+    }
 }
 
 void ShowNewestStatusLine(StatusHistory& history)

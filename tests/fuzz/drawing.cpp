@@ -7,9 +7,12 @@
 #include "emulator/engine/status/attribute_indicators.h"
 #include "emulator/engine/status/layouts.h"
 #include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
+#include "emulator/graphics/rendering/images.h"
+#include "emulator/graphics/rendering/raster.h"
 #include "tests/fuzz/harness.h"
 #include "tests/support/engine/recording_platform.h"
 
@@ -53,6 +56,15 @@ void draw_run(lu* session, const TextRun& run)
         session->blink_list.push_back(area);
 }
 
+/// A bitmap's memory, of the session's size, into which figures are painted as they would be on screen.
+PixelPlane plane_of(const lu* session)
+{
+    static std::vector<std::uint32_t> pixels;
+    const PixelRect bitmap = whole_bitmap(session);
+    pixels.resize(static_cast<std::size_t>(bitmap.width()) * bitmap.height());
+    return {pixels.data(), bitmap.width(), bitmap.height()};
+}
+
 struct Renderer {
     lu* session;
 
@@ -82,13 +94,11 @@ struct Renderer {
 
     void operator()(const ImageFigure& image) const
     {
-        const auto seen = visible_image(image, whole_bitmap(session));
-        if (!seen)
-            return;
-        const auto& [position, pixels] = *seen;
-        draw_pixels(pixels);
-        require(lies_in_bitmap(session, shifted({0, 0, pixels.width, pixels.height}, position.x, position.y)),
-                "a clipped image lies in its box");
+        for (const bool opaque : {false, true}) {
+            const PixelRect reach = image_reach(image, whole_bitmap(session), opaque);
+            require(reach.empty() || lies_in_bitmap(session, reach), "a clipped image lies in its box");
+            paint_image(plane_of(session), image, 1, opaque);
+        }
     }
 
     void operator()(const MarkerFigure& markers) const
@@ -100,6 +110,11 @@ struct Renderer {
     void operator()(const AreaFigure& area) const
     {
         require(area.pattern.value_or(0) < session->grcb.patterns.size(), "an area's pattern exists");
+        const PixelPlane plane = plane_of(session);
+        for (const PixelSpan& span : area_spans(area.outline, whole_bitmap(session))) {
+            require(lies_in_bitmap(session, {span.left, span.y, span.right, span.y + 1}), "an area lies in its box");
+            mix_pattern_span(plane, span.y, span.left, span.right, FillPattern{{0x5A}}, 1, 2, Mix::Xor);
+        }
     }
 };
 

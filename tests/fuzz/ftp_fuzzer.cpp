@@ -66,6 +66,23 @@ void ReceiveFile(std::wstring_view remote_name, std::size_t names_taken)
     require(std::ranges::count(taken, names.longName.name) == 0, "no file is overwritten");
 }
 
+/// As for a file; a directory of the name would be entered, so only a name that is not taken will do.
+void ReceiveDirectory(std::wstring_view remote_name, std::size_t names_taken)
+{
+    std::vector<std::wstring> taken;
+    const std::wstring name = MakeLocalDirectoryName(remote_name, [&](const std::wstring& candidate) {
+        RequireOrdinaryEntry(candidate);
+        require(candidate.size() <= 255, "a name is no longer than Windows takes");
+        if (taken.size() < names_taken)
+            taken.push_back(candidate);
+        return std::ranges::count(taken, candidate) != 0;
+    });
+    require(!name.empty() || names_taken > 0, "there is a name while none is taken");
+    if (!name.empty())
+        RequireOrdinaryEntry(name);
+    require(std::ranges::count(taken, name) == 0, "no directory of another name is entered");
+}
+
 // ---- Listings
 
 void ReadListing(std::wstring_view text, HostType host_type)
@@ -78,7 +95,7 @@ void ReadListing(std::wstring_view text, HostType host_type)
     for (const std::wstring& name : listing.directories) {
         require(!name.empty() && !Contains(name, L"\n"), "a directory's name comes from one line");
         require(name != L"." && name != parent_directory, "a listing does not lead back up");
-        RequireOrdinaryEntry(MakeLocalDirectoryName(name));
+        ReceiveDirectory(name, 0);
     }
 }
 
@@ -106,20 +123,24 @@ void ReadReplyLine(ReplyProgress& reply, std::wstring_view line)
     require(FormatText(L"%1!s!", {line}) == line && FormatText(L"%s", {line}) == line, "a reply is no format");
 }
 
-void ReadReplies(FuzzInput waiting, HostType host_type)
+// The lines of odd length go unseen into the status history, as a listing's lines do.
+void ReadReplies(FuzzInput waiting)
 {
     ReplyProgress reply;
     LogBuffer log;
     StatusHistory history;
     while (!waiting.empty()) {
-        const std::size_t length =
-            FirstPieceLength({reinterpret_cast<const char*>(waiting.data()), waiting.size()}, host_type);
-        require(length > 0 && length <= waiting.size(), "a piece is some of what is waiting");
+        // What is left when the connection ends is the last line.
+        const std::size_t line_length = LineLength({reinterpret_cast<const char*>(waiting.data()), waiting.size()});
+        const std::size_t length = line_length == 0 ? waiting.size() : line_length;
+        require(length <= waiting.size() && length <= longest_reply_line, "a line is some of what is waiting");
         const WideText piece{waiting.first(length)};
         const std::wstring_view line = TrimLine(piece, L"\r\n");
         ReadReplyLine(reply, line);
         StoreLogLine(log, line);
-        AddStatusLine(history, line);
+        AddStatusLine(history, line, length % 2 != 0);
+        require(history.shown >= 0 && static_cast<std::size_t>(history.shown) < history.lines.size(),
+                "the status lines show a line of the history");
         waiting = waiting.subspan(length);
     }
 }
@@ -135,9 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t names_taken = next_byte(input);
     const WideText text{input};
 
-    ReadReplies(input, host_type);
+    ReadReplies(input);
     ReadListing(text, host_type);
     ReceiveFile(text, names_taken);
-    RequireOrdinaryEntry(MakeLocalDirectoryName(text));
+    ReceiveDirectory(text, names_taken);
     return 0;
 }

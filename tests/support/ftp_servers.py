@@ -10,7 +10,8 @@ import threading
 LOOPBACK = "127.0.0.1"
 USER, PASSWORD = "anonymous", "guest@example.org"
 
-# Started once for each connection, as inetd would, and without the confinement that only root could set up.
+# Started once for each connection, as inetd would, and without the confinement that only root could set up. It lists
+# the files whose names end in .denied, and refuses to read or write them, as it would a file that it may not touch.
 VSFTPD_SETTINGS = """\
 listen=NO
 run_as_launching_user=YES
@@ -23,6 +24,7 @@ anon_mkdir_write_enable=YES
 anon_other_write_enable=YES
 anon_world_readable_only=NO
 pasv_enable=NO
+deny_file={{*.denied}}
 """
 
 

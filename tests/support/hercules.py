@@ -1,4 +1,5 @@
-"""Hercules as a real TN3270 host. Without an operating system it still greets a terminal with its logo."""
+"""Hercules as a real TN3270 host. Without an operating system it still greets a terminal with its logo; with a
+guest program, IPL'd from a device of its own, it is a host that does what that program does."""
 import contextlib
 import subprocess
 
@@ -17,10 +18,13 @@ CNSLPORT 127.0.0.1:{port}
 
 
 @contextlib.contextmanager
-def hercules(folder):
-    """Yields the port."""
+def hercules(folder, devices=(), ipl=None):
+    """Yields the port. `devices` are further lines of the configuration; `ipl` the device to IPL from at once."""
     port = unused_port()
-    (folder / "hercules.cnf").write_text(CONFIGURATION.format(port=port))
+    (folder / "hercules.cnf").write_text(CONFIGURATION.format(port=port) + "".join(f"{line}\n" for line in devices))
+    if ipl is not None:
+        # Hercules runs the commands of this file once it has started.
+        (folder / "hercules.rc").write_text(f"ipl {ipl:03X}\n")
     log = folder / "hercules.log"
     with log.open("wb") as output:
         process = subprocess.Popen(

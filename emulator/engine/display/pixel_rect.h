@@ -31,6 +31,12 @@ constexpr PixelRect bounding_rect(const PixelRect& a, const PixelRect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+/// What lies in both; empty when nothing does.
+constexpr PixelRect intersection(const PixelRect& a, const PixelRect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
 constexpr bool overlap(const PixelRect& a, const PixelRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;

@@ -3,8 +3,8 @@
 #include "emulator/engine/keyboard/keyboard.h"
 #include "emulator/engine/link/network.h"
 #include "emulator/engine/platform.h"
+#include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
-#include "emulator/shell/map_files.h"
 
 std::array<std::unique_ptr<lu>, max_sessions> lu_table;
 

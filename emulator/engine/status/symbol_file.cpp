@@ -1,8 +1,8 @@
 #include "emulator/engine/status/symbol_file.h"
 
 #include "emulator/engine/session/files.h"
+#include "emulator/engine/session/text_scan.h"
 #include "emulator/engine/session/trace.h"
-#include "emulator/shell/text_scan.h"
 
 #include <cerrno>
 #include <cstring>

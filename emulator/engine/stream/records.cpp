@@ -3,6 +3,7 @@
 #include "emulator/engine/keyboard/keyboard.h"
 #include "emulator/engine/link/network.h"
 #include "emulator/engine/platform.h"
+#include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/status/attribute_indicators.h"
@@ -13,7 +14,6 @@
 #include "emulator/engine/stream/structured_fields.h"
 #include "emulator/engine/stream/writes.h"
 #include "emulator/graphics/graphics.h"
-#include "emulator/shell/map_files.h"
 
 #include <utility>
 

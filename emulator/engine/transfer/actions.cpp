@@ -1,9 +1,9 @@
 #include "emulator/engine/transfer/actions.h"
 
 #include "emulator/engine/platform.h"
+#include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/transfer/host_command.h"
-#include "emulator/shell/map_files.h"
 
 #include <charconv>
 

@@ -1,12 +1,17 @@
 #include "emulator/graphics/geometry/area_fill.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
-/// For each pixel of a row, and the one after the last: whether inside and outside change there.
-using Crossings = std::vector<std::uint8_t>;
+/// An edge that crosses rows `first_row` to `end_row` - 1 of the box.
+struct Edge {
+    PixelPoint upper;
+    PixelPoint lower;
+    int first_row = 0;
+    int end_row = 0;
+};
 
 PixelRect bounds_within(const PixelPath& corners, const PixelRect& box)
 {
@@ -16,45 +21,75 @@ PixelRect bounds_within(const PixelPath& corners, const PixelRect& box)
             std::min(bottom.y, box.bottom)};
 }
 
-void mark_edge(std::vector<Crossings>& rows, const PixelRect& bounds, PixelPoint upper, PixelPoint lower)
+/// Those of the outline, the last corner joined to the first, sorted by the first row they cross. Level edges cross
+/// none.
+std::vector<Edge> edges_within(const PixelPath& corners, const PixelRect& bounds)
 {
-    if (upper.y > lower.y)
-        std::swap(upper, lower);
-    for (int y = std::max(upper.y, bounds.top); y < std::min(lower.y, bounds.bottom); ++y) {
-        const double offset = static_cast<double>(lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
-        const int x = std::clamp(upper.x + static_cast<int>(std::ceil(offset)), bounds.left, bounds.right);
-        rows[y - bounds.top][x - bounds.left] ^= 1;
+    std::vector<Edge> edges;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        PixelPoint upper = corners[index];
+        PixelPoint lower = corners[(index + 1) % corners.size()];
+        if (upper.y > lower.y)
+            std::swap(upper, lower);
+        const int first_row = std::max(upper.y, bounds.top);
+        const int end_row = std::min(lower.y, bounds.bottom);
+        if (first_row < end_row)
+            edges.push_back({upper, lower, first_row, end_row});
     }
+    std::ranges::sort(edges, {}, &Edge::first_row);
+    return edges;
 }
 
-/// A closed outline crosses every row an even number of times.
-void add_pieces(std::vector<PixelRect>& pieces, const Crossings& row, const PixelRect& band)
+/// The first pixel of a row at or to the right of an edge, kept within the bounds and the column after them.
+int crossing(const Edge& edge, int y, const PixelRect& bounds)
 {
-    for (auto start = std::ranges::find(row, 1); start != row.end();) {
-        const auto end = std::find(start + 1, row.end(), 1);
-        pieces.push_back({band.left + static_cast<int>(start - row.begin()), band.top,
-                          band.left + static_cast<int>(end - row.begin()), band.bottom});
-        start = std::find(end + 1, row.end(), 1);
+    const double offset =
+        static_cast<double>(edge.lower.x - edge.upper.x) * (y - edge.upper.y) / (edge.lower.y - edge.upper.y);
+    return std::clamp(edge.upper.x + static_cast<int>(std::ceil(offset)), bounds.left, bounds.right);
+}
+
+/// A closed outline crosses every row an even number of times, so the crossings pair up from the left.
+void add_row(std::vector<PixelSpan>& spans, int y, std::vector<int>& crossings)
+{
+    std::ranges::sort(crossings);
+    const std::size_t first = spans.size();
+    for (std::size_t index = 0; index + 1 < crossings.size(); index += 2) {
+        const int left = crossings[index];
+        const int right = crossings[index + 1];
+        if (left == right)
+            continue;
+        if (spans.size() > first && spans.back().right == left)
+            spans.back().right = right;
+        else
+            spans.push_back({y, left, right});
     }
 }
 
 }  // namespace
 
-std::vector<PixelRect> area_pieces(const PixelPath& corners, const PixelRect& box)
+std::vector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box)
 {
     const PixelRect bounds = corners.empty() ? PixelRect{} : bounds_within(corners, box);
     if (bounds.empty())
         return {};
-    std::vector<Crossings> rows(bounds.height(), Crossings(bounds.width() + 1));
-    for (std::size_t index = 0; index < corners.size(); ++index)
-        mark_edge(rows, bounds, corners[index], corners[(index + 1) % corners.size()]);
-
-    // Rows that are alike make one band, so that a chart's bar is a single piece.
-    std::vector<PixelRect> pieces;
-    for (int first = 0, next = 1; first < bounds.height(); first = next++) {
-        while (next < bounds.height() && rows[next] == rows[first])
-            ++next;
-        add_pieces(pieces, rows[first], {bounds.left, bounds.top + first, bounds.right, bounds.top + next});
+    const std::vector<Edge> edges = edges_within(corners, bounds);
+    std::vector<PixelSpan> spans;
+    std::vector<const Edge*> active;
+    std::vector<int> crossings;
+    std::size_t next = 0;
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        std::erase_if(active, [y](const Edge* edge) { return edge->end_row <= y; });
+        if (active.empty()) {  // Rows that no edge crosses have nothing inside.
+            if (next == edges.size())
+                break;
+            y = std::max(y, edges[next].first_row);
+        }
+        for (; next < edges.size() && edges[next].first_row <= y; ++next)
+            active.push_back(&edges[next]);
+        crossings.clear();
+        for (const Edge* edge : active)
+            crossings.push_back(crossing(*edge, y, bounds));
+        add_row(spans, y, crossings);
     }
-    return pieces;
+    return spans;
 }

@@ -1,7 +1,6 @@
 #include "emulator/graphics/geometry/clipping.h"
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -48,27 +47,16 @@ std::vector<PixelPath> visible_runs(const PixelPath& path, const PixelRect& box)
     return runs;
 }
 
-std::optional<PlacedDib> visible_image(const ImageFigure& image, const PixelRect& box)
+PixelRect image_reach(const ImageFigure& image, const PixelRect& box, bool opaque)
 {
-    // Only the rows that the host has sent show, and none is wider than the image.
-    const int rows = std::min(image.height, static_cast<int>(image.rows.size()));
-    int columns = 0;
-    for (const auto& row : std::span{image.rows}.first(rows))
-        columns = std::max(columns, std::min(image.width, static_cast<int>(row.size()) * 8));
-
-    // In the image's own columns and rows.
-    const int left = std::max(0, box.left - image.position.x);
-    const int top = std::max(0, box.top - image.position.y);
-    const int right = std::min(columns, box.right - image.position.x);
-    const int bottom = std::min(rows, box.bottom - image.position.y);
-    if (left >= right || top >= bottom)
-        return std::nullopt;
-
-    Dib pixels = blank_dib(right - left, bottom - top, PixelDepth::Monochrome);
-    for (int y = top; y < bottom; ++y) {
-        const ByteSpan row = image.rows[y];
-        for (int x = left; x < std::min(right, static_cast<int>(row.size()) * 8); ++x)
-            merge_pixel(pixels, x - left, bottom - 1 - y, stream_bit(row, x));
-    }
-    return PlacedDib{{image.position.x + left, image.position.y + top}, std::move(pixels)};
+    const auto [x, y] = image.position;
+    const int rows = opaque ? image.height : std::min(image.height, static_cast<int>(image.rows.size()));
+    const int top = std::max(y, box.top);
+    const int bottom = std::min(y + rows, box.bottom);
+    // Only the rows within the box count, so an image far above or below it costs nothing here.
+    int columns = opaque ? image.width : 0;
+    for (int row = top; !opaque && row < bottom; ++row)
+        columns = std::max(columns, std::min(image.width, static_cast<int>(image.rows[row - y].size()) * 8));
+    const PixelRect reach = intersection({x, top, x + columns, bottom}, box);
+    return reach.empty() ? PixelRect{} : reach;
 }

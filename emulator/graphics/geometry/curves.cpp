@@ -1,6 +1,8 @@
 #include "emulator/graphics/geometry/curves.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -50,10 +52,23 @@ bool disc_may_reach(const PixelRect& reach, Point centre, double radius)
 /// Gathers the runs of a path. A run breaks where a stretch of the curve is left out.
 class Runs {
 public:
-    void start(PixelPoint point) { runs_.push_back({point}); }
+    /// Room for `expected` points in all, which the first run takes.
+    explicit Runs(std::size_t expected = 0) : expected_{expected} {}
 
-    /// Only after `start`.
-    void extend(PixelPoint point) { extend_path(runs_.back(), point); }
+    void start(PixelPoint point)
+    {
+        runs_.emplace_back();
+        runs_.back().reserve(runs_.size() == 1 ? expected_ : 0);
+        runs_.back().push_back(point);
+    }
+
+    /// Only after `start`. Here rather than with `extend_path`, so that a curve's steps don't each cost a call.
+    void extend(PixelPoint point)
+    {
+        PixelPath& run = runs_.back();
+        if (run.back() != point)
+            run.push_back(point);
+    }
 
     std::vector<PixelPath> taken()
     {
@@ -62,6 +77,7 @@ public:
     }
 
 private:
+    std::size_t expected_;
     std::vector<PixelPath> runs_;
 };
 
@@ -84,7 +100,7 @@ PixelPoint midpoint(PixelPoint from, PixelPoint to)
 template <typename PointAt, typename MayBeSeen>
 std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_seen)
 {
-    Runs runs;
+    Runs runs{static_cast<std::size_t>(steps) + 1};
     int walked_to = -1;
     const auto walk = [&](const auto& self, int from, int to) -> void {
         if (!may_be_seen(from, to))
@@ -105,11 +121,15 @@ std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_
     return runs.taken();
 }
 
-/// In whole numbers, because a rounding error just below a pixel's edge would put a dent into a level stretch.
+/// In whole numbers, because a rounding error just below a pixel's edge would put a dent into a level stretch. Both
+/// whole numbers are below 2 to the 53rd, so they are exact as doubles, and so is the truncated quotient: it is far
+/// from the next whole number unless it is one. A division of doubles takes a fraction of the time of one of 64-bit
+/// integers, and a curve has two for each pixel.
 int bezier_coordinate(int start, int control, int end, std::int64_t step, std::int64_t steps)
 {
     const std::int64_t rest = steps - step;
-    return static_cast<int>((rest * rest * start + 2 * rest * step * control + step * step * end) / (steps * steps));
+    const std::int64_t sum = rest * rest * start + 2 * rest * step * control + step * step * end;
+    return static_cast<int>(static_cast<double>(sum) / static_cast<double>(steps * steps));
 }
 
 // ---- Longer curves
@@ -198,7 +218,8 @@ PixelPoint point_on_arc(const ArcFigure& arc, double angle)
 
 }  // namespace
 
-std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach)
+std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach,
+                                     CurveDetail detail)
 {
     const Bezier curve{exact(start), exact(control), exact(end)};
     if (!curve.may_reach(reach))
@@ -206,7 +227,7 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     const int length = static_cast<int>(distance(start, control) + distance(control, end));
     if (length < 2)
         return {};
-    if (length > longest_stepped_curve)
+    if (length > longest_stepped_curve || detail == CurveDetail::Flat)
         return followed_curve(curve, reach);
 
     const int steps = length + 1;
@@ -220,18 +241,26 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     return walk_steps(steps, point_at, may_be_seen);
 }
 
-std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach)
+std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach,
+                                                  CurveDetail detail)
 {
     const PixelPath& points = fillet.points;
-    std::vector<PixelPath> pieces;
+    std::vector<std::vector<PixelPath>> curves;
     for (std::size_t control = 1; control + 1 < points.size(); ++control) {
         const PixelPoint before = points[control - 1];
         const PixelPoint after = points[control + 1];
         const PixelPoint start = control == 1 ? before : midpoint(before, points[control]);
         const PixelPoint end = control + 2 == points.size() ? after : midpoint(points[control], after);
-        for (PixelPath& run : bezier_points(start, points[control], end, reach))
-            pieces.push_back(std::move(run));
+        curves.push_back(bezier_points(start, points[control], end, reach, detail));
     }
+    return curves;
+}
+
+std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach)
+{
+    std::vector<PixelPath> pieces;
+    for (std::vector<PixelPath>& curve : fillet_curves(fillet, reach))
+        std::ranges::move(curve, std::back_inserter(pieces));
     return pieces;
 }
 

@@ -6,11 +6,21 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
-/// The quadratic Bezier curve from `start` to `end`, in steps of about a pixel; one far longer than a screen in
-/// straight stretches that stray from it by half a pixel at most. None when it is shorter than two.
-std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach);
+/// How closely a curve is followed: in steps of about a pixel, which a thin line needs so that it has the device's
+/// pixels; or in straight stretches that stray from it by half a pixel at most, which is all that a wide line needs,
+/// and far fewer.
+enum class CurveDetail { PixelSteps, Flat };
+
+/// The quadratic Bezier curve from `start` to `end`; one far longer than a screen is followed only to half a pixel
+/// whatever the detail asked for. None when it is shorter than two.
+std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach,
+                                     CurveDetail detail = CurveDetail::PixelSteps);
 
 /// One curve for each inner point of the fillet, each in one run or more. They meet halfway between those points.
+std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach,
+                                                  CurveDetail detail = CurveDetail::PixelSteps);
+
+/// The runs of all the fillet's curves, one after the other.
 std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach);
 
 /// The closed ellipse, true to half a pixel. None when it has no width.

@@ -1,7 +1,7 @@
 #include "emulator/shell/win32/application.h"
 
+#include "emulator/engine/session/text_scan.h"
 #include "emulator/resources/resource_ids.h"
-#include "emulator/shell/text_scan.h"
 #include "emulator/shell/win32/error_box.h"
 #include "emulator/shell/win32/program_strings.h"
 

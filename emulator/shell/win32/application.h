@@ -2,11 +2,11 @@
 #pragma once
 
 #include "common/handles.h"
+#include "emulator/engine/win32/program.h"
 
 #include <string>
 
-/// The resource library, from which every dialog, menu, text, icon and bitmap comes.
-inline HMODULE res_inst = nullptr;
+// `res_inst`, the resource library that start-up loads, is declared with the engine, which draws its bitmaps too.
 
 inline std::string help_path;
 

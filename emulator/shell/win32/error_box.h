@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/handles.h"
+#include "emulator/engine/win32/program.h"
 
 #include <string>
 
@@ -14,8 +15,7 @@ std::string program_string(UINT id);
 /// What Windows says of an error code, without the line end, which would break the sentence that it is put into.
 std::string system_text(DWORD system_code);
 
-/// `system_code` is a Windows error code, or 0. A fatal error ends the program.
-void error_box(DWORD system_code, UINT string_id, bool fatal);
+// `error_box` itself is declared with the engine, which shows one when a host can't be reached.
 
 /// A box with the stop icon and without owner or caption, brought to the foreground.
 void stop_box(const std::string& text);

@@ -5,6 +5,7 @@
 #include "emulator/engine/display/win32/window_measures.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/engine/win32/program.h"
 #include "emulator/shell/win32/application.h"
 #include "emulator/shell/win32/scroll_bars.h"
 

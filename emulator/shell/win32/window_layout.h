@@ -4,8 +4,7 @@
 #include "common/handles.h"
 #include "emulator/engine/types.h"
 
-/// Makes the fonts, works out the cells, fits the window around them and gives it its status line. False on failure.
-bool size_window(lu* session);
+// `size_window` is declared with the engine, whose display set-up calls it.
 
 /// Gives the window its title and first placement, and shows it.
 void set_window_title(lu* session);

@@ -23,6 +23,9 @@ struct ConnectionState {
     bool connecting = false;  ///< The connect worker runs, or ran until it was stopped.
     bool hostDetected = false;
 
+    /// What came on the control connection and is not read yet: the start of the replies that follow.
+    std::string received;
+
     std::wstring replyText;  ///< The last line read.
     int lastReplyCode = 0;
 

@@ -8,15 +8,17 @@
 #include "ftp/ui/win32/log.h"
 #include "ftp/win32/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace vorp {
 namespace {
 
-constexpr std::size_t peek_size = 82;  // A line of 80 characters and its end.
-constexpr std::size_t longest_reply_line = 4000;
+constexpr std::size_t receive_block = 4096;  // As much as the reply buffer holds.
 constexpr std::wstring_view secret_commands[]{L"PASS ", L"ACCT "};
+
+using Clock = std::chrono::steady_clock;
 
 enum class LineEnd { Read, TooLong, ConnectionClosed, Error, Cancelled };
 
@@ -26,54 +28,55 @@ bool GaveText(LineEnd end)
     return end == LineEnd::Read || end == LineEnd::TooLong;
 }
 
-// Peeking first lets a short line be taken in one piece, while all that follows it stays in the socket.
-std::optional<std::string> ReceiveFirstPiece()
+// Adds a block of what the server sent to what waits to be read. The result is the receive's.
+int ReceiveMore(Deadline deadline)
 {
-    const SOCKET socket = connection.controlSocket;
-    std::array<char, peek_size> waiting{};
-    const int peeked = Receive(socket, waiting, MSG_PEEK, ReplyDeadline());
-    if (peeked == SOCKET_ERROR) {
-        LogSocketError(L"socket recv (peek)");
-        return std::nullopt;
-    }
-
-    const std::size_t wanted = FirstPieceLength({waiting.data(), static_cast<std::size_t>(peeked)}, session.hostType);
-    std::string piece(wanted, '\0');
-    const int received = wanted == 0 ? 0 : Receive(socket, piece, 0, ReplyDeadline());
-    piece.resize(std::max(received, 0));
-    LogMessage(IDS_READ_LINE, {socket, peeked, wanted, received, ToWide(piece)});
-    return piece;
+    std::array<char, receive_block> block{};
+    const int size = Receive(connection.controlSocket, block, 0, deadline);
+    if (size > 0)
+        connection.received.append(block.data(), static_cast<std::size_t>(size));
+    return size;
 }
 
-void ReceiveRestOfLine(std::string& line)
-{
-    const Deadline deadline = ReplyDeadline();
-    char byte = 0;
-    while (!line.ends_with('\n') && line.size() < longest_reply_line &&
-           Receive(connection.controlSocket, {&byte, 1}, 0, deadline) == 1)
-        line += byte;
-}
-
-// Reads one line into `replyText`.
+// Reads one line into `replyText`. The control connection is read in blocks, and what comes after the line waits for
+// the next read. Once the operation is cancelled no line is taken, and the start of one stays for a later read.
 LineEnd ReadLine()
 {
     connection.replyText.clear();
-    std::optional<std::string> line = ReceiveFirstPiece();
-    if (line && !line->empty())
-        ReceiveRestOfLine(*line);
+    std::string& received = connection.received;
+    const std::size_t waiting = received.size();
+    const Deadline deadline = ReplyDeadline();
+    std::size_t length = IsCancelled() ? 0 : LineLength(received);
+    int result = 0;
+    std::size_t taken = 0;
+    while (length == 0 && (result = ReceiveMore(deadline)) > 0) {
+        taken += static_cast<std::size_t>(result);
+        length = LineLength(received);
+    }
 
     // A whole line counts even when the cancellation came with it, or its reply would be taken to be still owed.
-    if (IsCancelled() && !(line && line->ends_with('\n')))
-        return LineEnd::Cancelled;
-    if (!line)
-        return LineEnd::Error;
-    if (line->empty())
-        return LineEnd::ConnectionClosed;
+    if (length == 0) {
+        if (IsCancelled())
+            return LineEnd::Cancelled;
+        if (received.empty() && result == SOCKET_ERROR)
+            LogSocketError(L"socket recv (peek)");
+        if (received.empty())
+            return result == SOCKET_ERROR ? LineEnd::Error : LineEnd::ConnectionClosed;
+        length = received.size();  // The connection ended inside the line.
+    }
 
-    const bool too_long = line->size() == longest_reply_line && !line->ends_with('\n');
-    std::erase(*line, '\0');
-    connection.replyText = TrimLine(ToWide(*line), L"\n\r ");
+    std::string line = received.substr(0, length);
+    received.erase(0, length);
+    LogMessage(IDS_READ_LINE, {connection.controlSocket, waiting, length, taken, ToWide(line)});
+    const bool too_long = length == longest_reply_line && !line.ends_with('\n');
+    std::erase(line, '\0');
+    connection.replyText = TrimLine(ToWide(line), L"\n\r ");
     return too_long ? LineEnd::TooLong : LineEnd::Read;
+}
+
+bool ReplyWaiting()
+{
+    return !connection.received.empty() || HasInput(connection.controlSocket);
 }
 
 // Nothing more can be sent on a connection that the server has closed or reset, or that it says it closes. Without
@@ -97,26 +100,37 @@ Reply EndReplyEarly(LineEnd end)
     return end == LineEnd::Error ? Reply::Unreadable : ReplyResult(connection.lastReplyCode);
 }
 
-// A slow server is still at work on the command that the user aborted. Another Abort gives up on its reply for good.
-void AwaitOwedReply()
+// The rest of a reply that went on too long must not answer the next command.
+Reply GiveUpReply()
+{
+    connection.replyDue.reset();
+    connection.repliesOverdue = true;
+    return Reply::None;
+}
+
+// A slow server is still at work on the command that the user aborted, and has until its reply is due, but not past
+// `end`. An Abort gives up on that reply for good.
+void AwaitOwedReply(Clock::time_point end)
 {
     while (const Deadline due = std::exchange(connection.replyDue, std::nullopt)) {
-        if (std::chrono::steady_clock::now() >= *due)
+        const Clock::time_point until = std::min(*due, end);
+        if (Clock::now() >= until)
             return;
         LogMessage(IDS_AWAITING_ABORT_REPLY);
-        if (!AwaitInput(connection.controlSocket, *due))
+        if (connection.received.empty() && !AwaitInput(connection.controlSocket, until))
             return;
-        GetReply();
+        GetReply(until);
     }
 }
 
-// A reply to a command that was given up must not be taken for the answer to the next one.
-void DiscardOverdueReplies()
+// A reply to a command that was given up must not be taken for the answer to the next one. A server that does not stop
+// sending has until `end`, and then the next command goes out all the same.
+void DiscardOverdueReplies(Clock::time_point end)
 {
     if (connection.controlSocket == INVALID_SOCKET)
         return;
-    AwaitOwedReply();
-    while (connection.repliesOverdue && HasInput(connection.controlSocket) && GaveText(ReadLine()))
+    AwaitOwedReply(end);
+    while (connection.repliesOverdue && Clock::now() < end && ReplyWaiting() && GaveText(ReadLine()))
         AppendLog(connection.replyText);
 }
 
@@ -164,7 +178,7 @@ bool SendLine(std::wstring_view text)
     return false;
 }
 
-Reply ReadReply(const ReplyLineHandler& on_line)
+Reply ReadReply(const ReplyLineHandler& on_line, Deadline give_up)
 {
     connection.lastReplyCode = 0;
     if (connection.controlSocket == INVALID_SOCKET)
@@ -174,6 +188,8 @@ Reply ReadReply(const ReplyLineHandler& on_line)
     connection.replyDue = ReplyDeadline();
     ReplyProgress reply;
     for (bool more = true, inside_line = false; more || inside_line;) {
+        if (give_up && Clock::now() >= *give_up)
+            return GiveUpReply();
         const LineEnd end = ReadLine();
         if (!GaveText(end))
             return EndReplyEarly(end);
@@ -191,15 +207,15 @@ Reply ReadReply(const ReplyLineHandler& on_line)
     return ReplyResult(reply.code);
 }
 
-Reply GetReply()
+Reply GetReply(Deadline give_up)
 {
-    return ReadReply([](std::wstring_view line, bool) { AppendLog(line); });
+    return ReadReply([](std::wstring_view line, bool) { AppendLog(line); }, give_up);
 }
 
-Reply FtpCommand(const std::wstring& command)
+Reply FtpCommand(const std::wstring& command, Deadline give_up)
 {
     if (!IsCancelled())
-        DiscardOverdueReplies();
+        DiscardOverdueReplies(std::min(give_up.value_or(Clock::time_point::max()), *ReplyDeadline()));
     connection.lastReplyCode = 0;
     if (IsCancelled())
         return Reply::None;
@@ -207,7 +223,7 @@ Reply FtpCommand(const std::wstring& command)
     LogCommand(command);
     if (connection.controlSocket == INVALID_SOCKET)
         LogMessage(IDS_NOT_CONNECTED);
-    return SendLine(command) ? GetReply() : Reply::None;
+    return SendLine(command) ? GetReply(give_up) : Reply::None;
 }
 
 Reply DoCwd(const std::wstring& directory)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ftp/protocol/reply.h"
+#include "ftp/protocol/win32/cancellation.h"
 
 #include <functional>
 #include <string>
@@ -16,14 +17,15 @@ bool SendLine(std::wstring_view text);
 /// Is given each line of a reply, and whether more follow.
 using ReplyLineHandler = std::function<void(std::wstring_view line, bool more)>;
 
-/// Reads one whole reply. Its code is left in `lastReplyCode` and its last line in `replyText`.
-Reply ReadReply(const ReplyLineHandler& on_line);
+/// Reads one whole reply. Its code is left in `lastReplyCode` and its last line in `replyText`. A reply that has not
+/// ended when `give_up` comes is left unread, and gives None.
+Reply ReadReply(const ReplyLineHandler& on_line, Deadline give_up = std::nullopt);
 
 /// Reads one whole reply into the log.
-Reply GetReply();
+Reply GetReply(Deadline give_up = std::nullopt);
 
-/// Logs and sends a command, and gets its reply.
-Reply FtpCommand(const std::wstring& command);
+/// Logs and sends a command, and gets its reply. With `give_up`, the whole exchange ends by then.
+Reply FtpCommand(const std::wstring& command, Deadline give_up = std::nullopt);
 
 /// These give the reply's class; only DoMkd tells a 550 apart. A server that does not know the command is asked again
 /// with the experimental name that it had before RFC 959.

@@ -17,14 +17,12 @@ namespace {
 
 constexpr int listen_backlog = 1;
 
-enum class Content { File, Listing };
-
 struct Transfer {
     std::wstring command;
     TransferType type;
     Content content;
-    const wchar_t* acceptName;  // How the log names a failed accept.
-    std::function<DataMoved()> moveData;
+    const wchar_t* acceptName;       // How the log names a failed accept.
+    std::function<bool()> moveData;  // Tells whether the data ended in order.
 };
 
 bool MayStartTransfer()
@@ -104,11 +102,12 @@ bool OpenDataListener()
     return true;
 }
 
-// Behind a gateway the data comes from the destination, whose address only the gateway knows.
+// The data comes from the other end of the control connection, which through a gateway is the gateway: it passes on
+// the destination's data as it passes on the commands.
 bool IsServer(const sockaddr_in& peer)
 {
     const std::optional<sockaddr_in> server = PeerAddress(connection.controlSocket);
-    return session.useGateway || (server && server->sin_addr.s_addr == peer.sin_addr.s_addr);
+    return server && server->sin_addr.s_addr == peer.sin_addr.s_addr;
 }
 
 // Anyone can connect to the listener, to take the file or to supply another.
@@ -155,13 +154,7 @@ void Announce(const Transfer& transfer, bool success)
         RingBell(success ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }
 
-// A listing is no part of what a tree transfer moves.
-void AddToTotals(TransferAmount amount)
-{
-    totals.amount.bytes += amount.bytes;
-    totals.amount.seconds += amount.seconds;
-}
-
+// A file has only come or gone whole once the server has said so. A stopped worker leaves the transfer to the window.
 Reply RunTransfer(const Transfer& transfer)
 {
     if (!OpenDataConnection(transfer)) {
@@ -169,20 +162,22 @@ Reply RunTransfer(const Transfer& transfer)
         return Reply::None;
     }
 
-    const DataMoved moved = transfer.moveData();
-    if (transfer.content == Content::File)
-        AddToTotals(moved.amount);
+    const bool data_ended = transfer.moveData();
     if (WorkerStopped())
         return Reply::None;
-    Announce(transfer, moved.whole);
-    CloseSocket(connection.dataSocket, moved.whole ? Closing::Graceful : Closing::Abortive);
+    if (transfer.content == Content::Listing)
+        FinishTransfer(data_ended);
+    CloseSocket(connection.dataSocket, data_ended ? Closing::Graceful : Closing::Abortive);
 
     const Reply reply = GetReply();
+    if (WorkerStopped())
+        return Reply::None;
+    const bool succeeded =
+        transfer.content == Content::Listing ? data_ended : FinishTransfer(data_ended && reply == Reply::Complete);
+    Announce(transfer, succeeded);
     if (reply != Reply::Complete)
         return reply;
-    if (moved.whole && transfer.content == Content::File)
-        ++totals.fileCount;
-    return moved.whole ? reply : Reply::None;
+    return succeeded ? reply : Reply::None;
 }
 
 Reply Retrieve(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,
@@ -190,8 +185,8 @@ Reply Retrieve(const std::wstring& command, const std::wstring& local_name, cons
 {
     if (!MayStartTransfer())
         return Reply::None;
-    return RunTransfer(
-        {command, type, content, L"accept RetrieveFile", [&] { return RecvFileData(local_name, fallback_name); }});
+    return RunTransfer({command, type, content, L"accept RetrieveFile",
+                        [&] { return RecvFileData(local_name, fallback_name, content); }});
 }
 
 }  // namespace

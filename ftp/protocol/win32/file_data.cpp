@@ -1,10 +1,12 @@
 #include "ftp/protocol/win32/file_data.h"
 
+#include "common/handles.h"
 #include "common/unique_file.h"
 #include "ftp/protocol/local_names.h"
 #include "ftp/protocol/win32/connection.h"
 #include "ftp/protocol/win32/sockets.h"
 #include "ftp/resources/string_ids.h"
+#include "ftp/text.h"
 #include "ftp/ui/win32/log.h"
 
 #include <algorithm>
@@ -12,7 +14,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <cwchar>
+#include <fcntl.h>
+#include <io.h>
 #include <set>
+#include <sys/stat.h>
+#include <utility>
 
 namespace vorp {
 namespace {
@@ -20,9 +27,33 @@ namespace {
 constexpr std::size_t send_block_size = 512;
 constexpr std::size_t receive_block_size = 4000;
 
+// A received file is kept under a name of this form until it is whole, beside the one that it is to have.
+constexpr wchar_t temporary_prefix[] = L"RCV";
+constexpr wchar_t temporary_extension[] = L".tmp";
+constexpr unsigned temporary_names_to_try = 0x10000;
+
+// A file on its way in, from the moment that its name is chosen until it takes that name or goes.
+struct ReceivedFile {
+    std::wstring temporary;  // The path that the data go to meanwhile.
+    std::wstring name;       // As the user knows it.
+    std::wstring path;       // The path that the file takes once it has come whole.
+    bool replaces = false;   // A file of that name was there before.
+};
+
+// Data that have moved, and whose transfer the server has yet to confirm.
+struct MovedData {
+    bool sending = false;
+    Content content = Content::File;
+    TransferOutcome outcome = TransferOutcome::Failed;
+    TransferAmount amount;
+};
+
 struct TransferFiles {
     UniqueFile sendFile;
     UniqueFile receiveFile;
+    std::optional<ReceivedFile> received;
+    std::optional<MovedData> moved;
+    bool receiveWrote = true;
 };
 
 TransferFiles files;
@@ -30,18 +61,10 @@ TransferFiles files;
 // Full paths in capitals, as Windows ignores the letter case of a file name.
 std::set<std::wstring> filesWritten;
 
-std::wstring WrittenPath(const std::wstring& name)
+std::wstring InCapitals(std::wstring path)
 {
-    std::wstring path = PathFrom(transferDirectory, name);
     CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
     return path;
-}
-
-UniqueFile NoteWritten(UniqueFile file, const std::wstring& name)
-{
-    if (file)
-        filesWritten.insert(WrittenPath(name));
-    return file;
 }
 
 UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned failure_message)
@@ -53,13 +76,91 @@ UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned fai
     return file;
 }
 
-UniqueFile CreateReceiveFile(const std::wstring& name, const std::wstring& fallback_name)
+// Like GetTempFileName, which does not take a folder whose path is as long as Wine allows. Empty when the folder takes
+// no file.
+std::wstring MakeTemporaryBeside(const std::wstring& path)
 {
-    UniqueFile file = NoteWritten(OpenOrLog(name, L"wb", IDS_OPEN_FAILED), name);
-    if (file || fallback_name.empty())
-        return file;
+    const std::size_t separator = path.find_last_of(L"\\/");
+    const std::wstring folder = separator == not_found ? L"" : path.substr(0, separator + 1);
+    const unsigned first = GetTickCount();
+    DWORD error = ERROR_FILE_EXISTS;
+    for (unsigned tried = 0; tried < temporary_names_to_try && error == ERROR_FILE_EXISTS; ++tried) {
+        std::array<wchar_t, 8> number{};
+        std::swprintf(number.data(), number.size(), L"%04X", (first + tried) & 0xFFFF);
+        const std::wstring candidate = folder + temporary_prefix + number.data() + temporary_extension;
+        const UniqueHandle created{null_if_invalid(
+            CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr))};
+        if (created)
+            return candidate;
+        error = GetLastError();
+    }
+    LogError(L"create temporary file", error);
+    files.receiveWrote = false;
+    return {};
+}
+
+// Whether a file of the name can be made, or replaced, without harming one that is there: opening it to append changes
+// nothing. A file that the test makes goes again at once.
+std::optional<bool> TestReplacing(const std::wstring& name, const std::wstring& path, unsigned failure_message)
+{
+    if (const int made = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        made != -1) {
+        _close(made);
+        DeleteFileW(path.c_str());
+        return false;
+    }
+    if (const int error = errno; error != EEXIST) {
+        LogMessage(failure_message, {name, error});
+        return std::nullopt;
+    }
+    return OpenOrLog(name, L"ab", failure_message) ? std::optional{true} : std::nullopt;
+}
+
+std::optional<ReceivedFile> PrepareToReceive(const std::wstring& name, unsigned failure_message)
+{
+    ReceivedFile received{{}, name, PathFrom(transferDirectory, name), false};
+    const std::optional<bool> replaces = TestReplacing(name, received.path, failure_message);
+    if (!replaces)
+        return std::nullopt;
+    received.replaces = *replaces;
+    received.temporary = MakeTemporaryBeside(received.path);
+    return received.temporary.empty() ? std::nullopt : std::optional{std::move(received)};
+}
+
+std::optional<ReceivedFile> ChooseReceivedFile(const std::wstring& name, const std::wstring& fallback_name)
+{
+    if (std::optional<ReceivedFile> received = PrepareToReceive(name, IDS_OPEN_FAILED);
+        received || fallback_name.empty())
+        return received;
     LogMessage(IDS_TRYING_SHORT_NAME, {fallback_name});
-    return NoteWritten(OpenOrLog(fallback_name, L"wb", IDS_OPEN_FAILED_AGAIN), fallback_name);
+    return PrepareToReceive(fallback_name, IDS_OPEN_FAILED_AGAIN);
+}
+
+UniqueFile OpenReceiveFile(const std::wstring& name, const std::wstring& fallback_name, Content content)
+{
+    if (content == Content::Listing)
+        return OpenOrLog(name, L"wb", IDS_OPEN_FAILED);
+    files.received = ChooseReceivedFile(name, fallback_name);
+    return files.received ? OpenOrLog(files.received->temporary, L"wb", IDS_OPEN_FAILED) : nullptr;
+}
+
+bool PutInPlace(const ReceivedFile& received)
+{
+    if (!MoveFileExW(received.temporary.c_str(), received.path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        LogError(L"rename", GetLastError());
+        return false;
+    }
+    filesWritten.insert(InCapitals(received.path));
+    return true;
+}
+
+void DiscardReceivedFile()
+{
+    if (!files.received)
+        return;
+    DeleteFileW(files.received->temporary.c_str());
+    LogMessage(files.received->replaces ? IDS_OLDER_FILE_KEPT : IDS_NO_FILE_KEPT, {files.received->name});
+    files.received.reset();
 }
 
 // Gives false at the first block that cannot be read or is not taken.
@@ -102,9 +203,29 @@ TransferAmount TakeAmount(std::atomic<std::int64_t>& counter, std::time_t start)
     return {counter.exchange(0), std::max<std::int64_t>(std::time(nullptr) - start, 1)};
 }
 
-void LogReport(const TransferReport& report)
+bool HoldAsMoved(MovedData moved)
 {
+    files.moved = moved;
+    return moved.outcome == TransferOutcome::Succeeded;
+}
+
+void LogReport(const MovedData& moved, TransferOutcome outcome)
+{
+    const TransferReport report = (moved.sending ? ReportSend : ReportReceive)(moved.amount, outcome);
     LogMessage(report.message, report.inserts);
+}
+
+// A file whose data all moved still fails when the server says so, or when it cannot take its name.
+TransferOutcome FinalOutcome(const MovedData& moved, bool confirmed)
+{
+    if (moved.outcome != TransferOutcome::Succeeded)
+        return moved.outcome;
+    if (!confirmed)
+        return TransferOutcome::Failed;
+    if (files.received && !PutInPlace(*files.received))
+        return TransferOutcome::WriteFailed;
+    files.received.reset();
+    return TransferOutcome::Succeeded;
 }
 
 }  // namespace
@@ -115,46 +236,75 @@ bool OpenSendFile(const std::wstring& name)
     return files.sendFile != nullptr;
 }
 
-DataMoved SendFileData()
+bool SendFileData()
 {
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
-    const DataMoved moved{ForEachBlock(files.sendFile.get(), SendBlock), TakeAmount(bytesSent, start)};
-    LogReport(ReportSend(moved.amount, moved.whole ? TransferOutcome::Succeeded : TransferOutcome::Failed));
-    return moved;
+    const bool whole = ForEachBlock(files.sendFile.get(), SendBlock);
+    return HoldAsMoved({true, Content::File, whole ? TransferOutcome::Succeeded : TransferOutcome::Failed,
+                        TakeAmount(bytesSent, start)});
 }
 
-DataMoved RecvFileData(const std::wstring& name, const std::wstring& fallback_name)
+bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, Content content)
 {
     if (IsCancelled())
-        return {};
+        return false;
 
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
-    files.receiveFile = CreateReceiveFile(name, fallback_name);
-    TransferOutcome outcome = files.receiveFile ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
+    files.receiveWrote = true;
+    files.receiveFile = OpenReceiveFile(name, fallback_name, content);
+    const bool opened = files.receiveFile != nullptr;
+    TransferOutcome outcome = opened ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
 
-    if (files.receiveFile && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
+    if (opened && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
         outcome = TransferOutcome::WriteFailed;
-    const DataMoved moved{outcome == TransferOutcome::Succeeded, TakeAmount(bytesReceived, start)};
-    LogReport(ReportReceive(moved.amount, outcome));
-    return moved;
+    // A name that cannot be used says nothing of the next; a file that takes no data does.
+    files.receiveWrote &= !(opened && outcome == TransferOutcome::WriteFailed);
+    return HoldAsMoved({false, content, outcome, TakeAmount(bytesReceived, start)});
+}
+
+bool FinishTransfer(bool confirmed)
+{
+    if (!files.moved)
+        return false;
+    const MovedData moved = *std::exchange(files.moved, std::nullopt);
+    const TransferOutcome outcome = FinalOutcome(moved, confirmed);
+    LogReport(moved, outcome);
+    DiscardReceivedFile();
+
+    const bool succeeded = outcome == TransferOutcome::Succeeded;
+    if (succeeded && moved.content == Content::File) {
+        totals.amount.bytes += moved.amount.bytes;
+        totals.amount.seconds += moved.amount.seconds;
+        ++totals.fileCount;
+    }
+    return succeeded;
+}
+
+bool LastReceiveWrote()
+{
+    return files.receiveWrote;
 }
 
 void ForgetFilesWritten()
 {
     filesWritten.clear();
+    files.receiveWrote = true;
 }
 
 bool WrittenByThisOperation(const std::wstring& name)
 {
-    return filesWritten.contains(WrittenPath(name));
+    return filesWritten.contains(InCapitals(PathFrom(transferDirectory, name)));
 }
 
 OpenFiles CloseTransferFiles()
 {
-    const OpenFiles were_open{files.receiveFile != nullptr, files.sendFile != nullptr};
-    files = {};
+    const OpenFiles were_open{files.receiveFile != nullptr || files.received, files.sendFile != nullptr};
+    files.sendFile.reset();
+    files.receiveFile.reset();
+    FinishTransfer(false);
+    DiscardReceivedFile();
     return were_open;
 }
 

@@ -13,9 +13,10 @@ namespace vorp {
 /// The transfer of a directory tree resets these, and reports them at its end. They count files, and not the listings
 /// that show where the tree has got to.
 struct TransferTotals {
-    TransferAmount amount;
-    int fileCount = 0;  ///< Files that arrived whole.
-    int dirCount = 0;   ///< Directories created.
+    TransferAmount amount;  ///< Of the files that arrived whole.
+    int fileCount = 0;      ///< Files that arrived whole.
+    int failedCount = 0;    ///< Files that did not.
+    int dirCount = 0;       ///< Directories created.
 };
 
 inline TransferTotals totals;
@@ -32,26 +33,40 @@ inline std::wstring transferDirectory;
 /// Logs a failure.
 bool OpenSendFile(const std::wstring& name);
 
-struct DataMoved {
-    bool whole = false;  ///< The whole file moved.
-    TransferAmount amount;
-};
+/// A listing is only read when it has all come, so it is written in place, and its outcome logged as its data end.
+enum class Content { File, Listing };
 
-DataMoved SendFileData();
-DataMoved RecvFileData(const std::wstring& name, const std::wstring& fallback_name);
+/// Each gives whether the data ended in order. How the transfer went is only known with the server's reply, which
+/// FinishTransfer takes; until then the data are held as moved.
+bool SendFileData();
+
+/// A file is received under a temporary name beside the one it is to have, so that an older file of that name stays
+/// whole until the new one has come. The fallback name is used when a file of the local name cannot be made.
+bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, Content content);
+
+/// Ends the transfer whose data have moved: `confirmed` is whether the server has said that it succeeded. A received
+/// file takes its name, or goes, and the log tells the outcome. A whole file adds to the totals. Tells whether it
+/// succeeded.
+bool FinishTransfer(bool confirmed);
+
+/// Whether the last receive could write where it was to. A full disk or a folder that takes no file would fail the
+/// next file too, where a name that cannot be used would not.
+bool LastReceiveWrote();
 
 struct OpenFiles {
     bool receiveFileOpen = false;
     bool sendFileOpen = false;
 };
 
-/// Forgets the files that the operation before has received. Each operation begins with this.
+/// Forgets the files that the operation before has received, and how its last receive went. Each operation begins
+/// with this.
 void ForgetFilesWritten();
 
 /// Whether the running operation has itself made the file of this name in `transferDirectory`.
 bool WrittenByThisOperation(const std::wstring& name);
 
-/// Closes the local files that a transfer has left open, and tells which those were.
+/// Closes the local files that a transfer has left open, and tells which those were. A transfer that has not finished
+/// fails: a file that was being received goes, and leaves an older one of its name as it was.
 OpenFiles CloseTransferFiles();
 
 /// The content of a local file. Reading stops as soon as there are more than `longest` bytes.

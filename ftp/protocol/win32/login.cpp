@@ -16,6 +16,7 @@ namespace {
 
 bool OpenControlConnection(const std::wstring& host)
 {
+    connection.received.clear();
     connection.controlSocket = ConnectTcp(host, L"ftp");
     if (connection.controlSocket == INVALID_SOCKET) {
         LogMessage(IDS_CONNECTION_FAILED, {host});

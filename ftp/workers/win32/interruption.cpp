@@ -31,11 +31,13 @@ void CALLBACK AbortTimerProc(HWND window, UINT, UINT_PTR timer, DWORD)
     abortExpired = true;
 }
 
+// A reply that goes on past the wait is left unread, so that one Abort is enough whatever the server sends.
 void WaitAbortReply()
 {
-    GetReply();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds{abort_wait_ms};
+    GetReply(end);
     LogMessage(IDS_ABORT_REPLY, {connection.lastReplyCode});
-    if (abortExpired) {
+    if (abortExpired || std::chrono::steady_clock::now() >= end) {
         LogMessage(IDS_ABORT_EXPIRED);
         LogMessage(IDS_ABORT_FAILED);
     }
@@ -78,7 +80,7 @@ void Quit()
     RecoverFromTimeout();
     connection.replyDue.reset();  // Whichever reply comes next will do.
     if (connection.controlSocket != INVALID_SOCKET)
-        FtpCommand(L"QUIT");
+        FtpCommand(L"QUIT", ReplyDeadline());
     ForgetConnection();
 }
 

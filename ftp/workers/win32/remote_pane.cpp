@@ -17,6 +17,8 @@
 #include "ftp/win32/code_page.h"
 #include "ftp/win32/program.h"
 
+#include <functional>
+
 namespace vorp {
 namespace {
 
@@ -35,6 +37,8 @@ void DetectServer()
     // Set beforehand, so that a server which never answers HELP is not asked again with every listing.
     connection.hostDetected = true;
     const Capabilities capabilities = DetectHostType();
+    if (!connection.connected)
+        return;  // The log tells that the server closed the connection, and a guess would hide it.
     EnableControl(IDC_REMOTE_CREATE, capabilities.canMakeDir);
     EnableControl(IDC_REMOTE_REMOVE, capabilities.canRemoveDir);
     EnableControl(IDC_REMOTE_RENAME, capabilities.canRename);
@@ -47,7 +51,8 @@ void DetectServer()
 std::optional<Listing> FetchListing(const std::wstring& mask)
 {
     if (const Reply reply = DoDirList(mask.empty() ? L"LIST" : L"LIST " + mask); reply != Reply::Complete) {
-        LogMessage(IDS_LISTING_FAILED, {static_cast<int>(reply)});
+        if (connection.connected)  // Otherwise the log has told that the server closed the connection.
+            LogMessage(IDS_LISTING_FAILED, {static_cast<int>(reply)});
         return std::nullopt;
     }
     const std::optional<std::string> text = ReadLocalFile(program.listingFile, longest_listing);
@@ -56,27 +61,52 @@ std::optional<Listing> FetchListing(const std::wstring& mask)
         return std::nullopt;
     }
 
-    Listing listing = ParseListing(ToWide(*text), session.hostType);
-    if (listing.hostType != session.hostType)
-        LogMessage(IDS_NT_IN_UNIX_MODE);
-    session.hostType = listing.hostType;
-    return listing;
+    return ParseListing(ToWide(*text), session.hostType);
 }
 
-// Tells whether the listing came.
-bool ShowRemoteDirectory(const std::wstring& mask)
+// After an operation, the lines of a step of the listing go unseen into the history, and the status lines go on showing
+// how the operation went; unless the step fails, and the user must see why the pane stays empty.
+bool RunListingStep(Refresh refresh, const std::function<bool()>& step)
 {
-    ReadRemoteDirectory();
+    if (refresh == Refresh::AsOperation)
+        return step();
+    HoldStatusLines();
+    const bool done = step();
+    ReleaseStatusLines(!done);
+    return done;
+}
+
+// A Windows NT server may list as a Unix one does.
+void TakeListedHostType(HostType listed)
+{
+    if (listed != session.hostType)
+        LogMessage(IDS_NT_IN_UNIX_MODE);
+    session.hostType = listed;
+}
+
+// What the server tells of itself always shows, and so does the end of the connection.
+void ShowRemoteDirectory(const std::wstring& mask, Refresh refresh)
+{
+    const auto read_directory = [] {
+        ReadRemoteDirectory();
+        return connection.connected.load();
+    };
+    if (!RunListingStep(refresh, read_directory))
+        return;
     SetControlText(IDC_REMOTE_PATH, RemoteCaption());
     if (!connection.hostDetected && !IsCancelled())
         DetectServer();
+    if (!connection.connected)
+        return;
 
-    const std::optional<Listing> fetched = FetchListing(mask);
+    std::optional<Listing> fetched;
+    RunListingStep(refresh, [&] { return (fetched = FetchListing(mask)).has_value(); });
+    if (fetched)
+        TakeListedHostType(fetched->hostType);
     Listing listing = fetched.value_or(Listing{});
     listing.directories.emplace(listing.directories.begin(), parent_directory);
     FillList(IDC_REMOTE_DIRS, listing.directories);
     FillList(IDC_REMOTE_FILES, listing.files);
-    return fetched.has_value();
 }
 
 }  // namespace
@@ -93,16 +123,10 @@ void DoRemoteDirList(Refresh refresh)
     const std::wstring mask = GetRemoteMask();
     FillList(IDC_REMOTE_DIRS, {});
     FillList(IDC_REMOTE_FILES, {});
-    if (!connection.connected) {
+    if (!connection.connected)
         SetControlText(IDC_REMOTE_PATH, L"");
-    }
-    else if (refresh == Refresh::AsOperation) {
-        ShowRemoteDirectory(mask);
-    }
-    else {
-        HoldStatusLines();
-        ReleaseStatusLines(!ShowRemoteDirectory(mask));  // The user must see why the pane is empty.
-    }
+    else
+        ShowRemoteDirectory(mask, refresh);
     MarkMaskApplied(IDC_REMOTE_MASK);
 }
 

@@ -63,7 +63,7 @@ void SendFilesThread()
     const Names names = SelectedOrAsked(IDC_LOCAL_FILES, IDS_TITLE_SEND, IDS_ASK_LOCAL_FILE);
     if (names.empty())
         return;
-    SendSelectedFiles(names);
+    ForEachFile(names, [&](std::size_t index) { return SendAs(names, index, names[index]); });
     DoRemoteDirList();
 }
 
@@ -90,9 +90,22 @@ void DropSendThread(const Names& paths)
     DoRemoteDirList();
 }
 
-bool SendSelectedFiles(const Names& names)
+int SendSelectedFiles(const Names& names)
 {
-    return ForEachFile(names, [&](std::size_t index) { return SendAs(names, index, names[index]); });
+    int failed = 0;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (SendAs(names, index, names[index]) == FileOutcome::Failed) {
+            ++failed;
+            if (!MayGoOnAfterFailure())
+                break;
+        }
+    }
+    return failed;
+}
+
+bool MayGoOnAfterFailure()
+{
+    return connection.controlSocket != INVALID_SOCKET && LastReceiveWrote() && !WorkerStopped();
 }
 
 FileOutcome ReceiveFile(const Names& names, std::size_t index)

@@ -1,4 +1,4 @@
-// The workers that send and receive single files. The first file that fails ends a series.
+// The workers that send and receive single files. The first file that fails ends a series; a tree goes on past it.
 #pragma once
 
 #include "ftp/protocol/local_names.h"
@@ -14,8 +14,12 @@ void RecvFilesThread();
 /// Sends files that were dropped on the window, under their names in lower case.
 void DropSendThread(const Names& paths);
 
-/// Sends files of `transferDirectory`. False when one failed.
-bool SendSelectedFiles(const Names& names);
+/// Sends files of `transferDirectory` for a tree, which goes on past a file that fails while it can. Gives the number
+/// that failed.
+int SendSelectedFiles(const Names& names);
+
+/// Whether a tree can go on after a file has failed: the connection is there, and the local side could write.
+bool MayGoOnAfterFailure();
 
 enum class FileOutcome { Moved, Skipped, Failed };
 

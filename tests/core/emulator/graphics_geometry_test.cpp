@@ -1,7 +1,9 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/geometry/text_placement.h"
+#include "emulator/graphics/rendering/images.h"
 #include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
@@ -122,39 +124,155 @@ TEST(Clipping, APathKeepsItsStretchesWithinTheBox)
         EXPECT_EQ(visible_runs(path, {0, 0, 10, 10}), runs) << "from " << path[0].x << ", " << path[0].y;
 }
 
-TEST(Clipping, AnImageTakesOnlyThePixelsThatShow)
+/// Rows of pixels, each the digit of its value.
+using Picture = std::vector<std::string>;
+
+TEST(Images, AnOpaqueImagePaintsItsWholeSizeAndAClearOneOnlyItsSetPixels)
 {
-    // Only the rows that have been sent, and within the image.
-    const std::tuple<ImageFigure, PixelPoint, Bytes> cases[] = {
-        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, Bytes(255, 0xFF)}}, {0, 0}, hex("FFF00000 A0000000")},
-        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, {0x5F}}}, {0, 0}, hex("F0000000 A0000000")},
-        {{{2, 1}, 5, 8000, {{0xFF, 0xFF}}}, {2, 1}, hex("F8000000")},
+    // On a plane of 12 by 3 whose pixels are 5, in colour 7. Clear pixels are black under an opaque image, whether or
+    // not the host sent them.
+    const struct {
+        ImageFigure image;
+        Picture opaque, clear;
+    } cases[] = {
+        {{{-4, -1}, 8000, 8000, {{0xFF}, {0x0A}, Bytes(255, 0xFF)}},
+         {"707000000000", "777777777777", "000000000000"},
+         {"757555555555", "777777777777", "555555555555"}},
+        {{{2, 1}, 5, 8000, {{0xFF, 0xFF}}},
+         {"555555555555", "557777755555", "550000055555"},
+         {"555555555555", "557777755555", "555555555555"}},
+        {{{0, 0}, 800, 640}, Picture(3, std::string(12, '0')), Picture(3, std::string(12, '5'))},
+        {{{12, 0}, 8, 8, {{0xFF}}}, Picture(3, std::string(12, '5')), Picture(3, std::string(12, '5'))},
+        {{{0, -8}, 8, 8, {Bytes(8, 0xFF)}}, Picture(3, std::string(12, '5')), Picture(3, std::string(12, '5'))},
     };
-    for (const auto& [image, position, bits] : cases) {
-        const auto seen = visible_image(image, {0, 0, 12, 3});
-        ASSERT_TRUE(seen) << bits;
-        EXPECT_EQ(seen->position, position);
-        EXPECT_EQ(seen->pixels.bits, bits);
+    for (const auto& [image, opaque, clear] : cases) {
+        for (const bool is_opaque : {true, false}) {
+            std::vector<std::uint32_t> pixels(12 * 3, 5);
+            paint_image({pixels.data(), 12, 3}, image, 7, is_opaque);
+            Picture seen(3);
+            for (std::size_t index = 0; index < pixels.size(); ++index)
+                seen[index / 12] += static_cast<char>('0' + pixels[index]);
+            EXPECT_EQ(seen, is_opaque ? opaque : clear) << image.position.x << ", " << image.position.y;
+        }
     }
-    for (const ImageFigure& unseen : {ImageFigure{{12, 0}, 8, 8, {{0xFF}}}, ImageFigure{{0, 0}, 0, 8, {{0xFF}}},
-                                      ImageFigure{{0, 0}, 800, 640}, ImageFigure{{-8, 0}, 800, 640, {{0xFF}}}})
-        EXPECT_FALSE(visible_image(unseen, {0, 0, 12, 3})) << unseen.position.x << ", " << unseen.width;
+}
+
+TEST(Images, OnlyAnImageThatALaterOpaqueOneCoversWholeIsHidden)
+{
+    constexpr PixelRect screen_wide{0, 0, 720, 560};
+    constexpr PixelRect inside{10, 10, 20, 20};
+    const std::pair<std::vector<PaintedImage>, std::vector<bool>> cases[] = {
+        {{{screen_wide, true}, {screen_wide, true}, {screen_wide, true}}, {true, true, false}},
+        {{{inside, false}, {screen_wide, true}}, {true, false}},
+        {{{screen_wide, true}, {inside, true}}, {false, false}},
+        {{{inside, true}, {screen_wide, false}}, {false, false}},
+        {{{inside, true}, {{10, 10, 20, 19}, true}, {{11, 10, 20, 20}, true}}, {false, false, false}},
+        {{{{}, true}, {inside, true}}, {true, false}},
+    };
+    for (const auto& [images, hidden] : cases)
+        EXPECT_EQ(hidden_images(images), hidden) << images.size() << " images";
+
+    // However many follow, of which the largest is kept.
+    std::vector<PaintedImage> many{{inside, true}, {screen_wide, true}};
+    for (int x = 0; x < 100; ++x)
+        many.push_back({{x, 0, x + 2, 2}, true});
+    const std::vector<bool> seen = hidden_images(many);
+    EXPECT_TRUE(seen[0]);
+    EXPECT_EQ(std::ranges::count(seen, true), 1);
+}
+
+/// The spans of rows `top` to `bottom` - 1, each the same.
+std::vector<PixelSpan> rows_of(int top, int bottom, std::initializer_list<std::pair<int, int>> columns)
+{
+    std::vector<PixelSpan> spans;
+    for (int y = top; y < bottom; ++y) {
+        for (const auto& [left, right] : columns)
+            spans.push_back({y, left, right});
+    }
+    return spans;
 }
 
 TEST(AreaFill, TheInsideIsFoundByTheEvenOddRuleWithinTheBox)
 {
-    const std::pair<PixelPath, std::vector<PixelRect>> cases[] = {
-        {{{1, 1}, {9, 1}, {9, 5}, {1, 5}, {1, 1}}, {{1, 1, 9, 5}}},
-        {{{3, 0}, {6, 3}, {1, 3}}, {{3, 1, 4, 2}, {2, 2, 5, 3}}},
-        {{{-65536, -65536}, {65536, -65536}, {65536, 65536}, {-65536, 65536}}, {{0, 0, 10, 10}}},
+    const std::pair<PixelPath, std::vector<PixelSpan>> cases[] = {
+        {{{1, 1}, {9, 1}, {9, 5}, {1, 5}, {1, 1}}, rows_of(1, 5, {{1, 9}})},
+        {{{3, 0}, {6, 3}, {1, 3}}, {{1, 3, 4}, {2, 2, 5}}},
+        {{{-65536, -65536}, {65536, -65536}, {65536, 65536}, {-65536, 65536}}, rows_of(0, 10, {{0, 10}})},
         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}},
-         {{0, 0, 6, 2}, {0, 2, 2, 4}, {4, 2, 6, 4}, {0, 4, 6, 6}}},
+         [] {
+             std::vector<PixelSpan> spans = rows_of(0, 2, {{0, 6}});
+             std::ranges::copy(rows_of(2, 4, {{0, 2}, {4, 6}}), std::back_inserter(spans));
+             std::ranges::copy(rows_of(4, 6, {{0, 6}}), std::back_inserter(spans));
+             return spans;
+         }()},
+        // Crossing itself: two triangles that meet in the row where the diagonals cross.
+        {{{0, 1}, {8, 9}, {8, 1}, {0, 9}},
+         [] {
+             std::vector<PixelSpan> spans;
+             for (const int y : {2, 3, 4, 6, 7, 8}) {
+                 const int reach = 4 - std::abs(y - 5);
+                 spans.insert(spans.end(), {{y, 0, reach}, {y, 8 - reach, 8}});
+             }
+             spans.insert(spans.begin() + 6, {5, 0, 8});
+             return spans;
+         }()},
+        // A spike into the area, out and back along one line, takes nothing from it.
+        {{{2, 0}, {2, 4}, {6, 4}, {6, 0}, {4, 0}, {4, 2}, {4, 0}}, rows_of(0, 4, {{2, 6}})},
         {{{11, 0}, {20, 0}, {20, 9}}, {}},
         {{{1, 1}, {8, 5}}, {}},
         {{}, {}},
     };
-    for (const auto& [corners, pieces] : cases)
-        EXPECT_EQ(area_pieces(corners, {0, 0, 10, 10}), pieces) << corners.size() << " corners";
+    for (const auto& [corners, spans] : cases)
+        EXPECT_EQ(area_spans(corners, {0, 0, 10, 10}), spans) << corners.size() << " corners";
+}
+
+/// The pixels that a stroke covers within a box at the origin.
+std::vector<std::string> stroked(const PixelPath& path, const StrokeStyle& style, PixelSize size)
+{
+    std::vector<std::string> rows(size.height, std::string(size.width, '.'));
+    stroke_rows(path, style, {0, 0, size.width, size.height},
+                [&](int y, int left, int right) { rows.at(y).replace(left, right - left, right - left, '#'); });
+    return rows;
+}
+
+TEST(Strokes, AWideLineIsCentredOnItsPathWithRoundEndsAndJoins)
+{
+    EXPECT_EQ(stroked({{4, 4}, {10, 4}}, {7}, {16, 9}),
+              (std::vector<std::string>{"................", "...#########....", "..###########...", ".#############..",
+                                        ".#############..", ".#############..", "..###########...", "...#########....",
+                                        "................"}));
+    // Of even width, as the device draws it: the rows and columns of a level or upright stretch are as long as it is.
+    EXPECT_EQ(stroked({{2, 1}, {2, 5}, {7, 5}}, {2}, {9, 7}),
+              (std::vector<std::string>{".##......", ".##......", ".##......", ".##......", ".#######.", ".#######.",
+                                        "........."}));
+}
+
+TEST(Strokes, EachDashHasFlatEndsAndThePatternGoesRoundCorners)
+{
+    // Dashes of 4 and gaps of 6: one dash along the top, the next from 10 pixels on, down the side.
+    EXPECT_EQ(stroked({{0, 1}, {5, 1}, {5, 20}}, {1, dash_pattern(1)}, {7, 20}),
+              (std::vector<std::string>{".......", "####...", ".......", ".......", ".......", ".......", ".....#.",
+                                        ".....#.", ".....#.", ".....#.", ".......", ".......", ".......", ".......",
+                                        ".......", ".......", ".....#.", ".....#.", ".....#.", ".....#."}));
+    const std::string level = stroked({{0, 4}, {64, 4}}, {5, dash_pattern(3)}, {64, 9})[2];
+    const std::string dashes = std::string(16, '#') + std::string(6, '.') + "####" + std::string(6, '.');
+    EXPECT_EQ(level, dashes + dashes);
+    EXPECT_TRUE(dash_pattern(7).empty());
+    EXPECT_TRUE(dash_pattern(0).empty());
+}
+
+TEST(Strokes, OnlyTheBoxIsPaintedAndAFarLineCostsNothing)
+{
+    std::size_t stretches = 0;
+    const auto count = [&](int y, int left, int right) {
+        EXPECT_TRUE(y >= 0 && y < 10 && left >= 0 && right <= 10 && left < right) << y << ": " << left << "-" << right;
+        ++stretches;
+    };
+    stroke_rows({{-30000, -30000}, {30000, 30000}}, {255, dash_pattern(2)}, {0, 0, 10, 10}, count);
+    EXPECT_EQ(stretches, 10U);
+    stretches = 0;
+    stroke_rows({{-30000, 500}, {30000, 500}}, {255}, {0, 0, 10, 10}, count);
+    EXPECT_EQ(stretches, 0U);
 }
 
 TEST(TextPlacement, AngleAndShearMoveTheStringsBox)

@@ -1,4 +1,4 @@
-#include "emulator/shell/map_files.h"
+#include "emulator/engine/session/map_files.h"
 
 #include "emulator/engine/session/tables.h"
 #include "emulator/shell/map_listings.h"

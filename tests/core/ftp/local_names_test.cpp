@@ -79,12 +79,34 @@ TEST(LocalNames, RunOutInsteadOfOverwriting)
 
 TEST(LocalNames, OfDirectoriesChangeOnlyWhereTheyMust)
 {
-    const std::pair<const wchar_t*, const wchar_t*> cases[]{
-        {L".my docs.v1.2", L".my docs.v1.2"}, {L"..", L"__"},    {L".. ", L"___"},        {L"../up", L".._up"},
-        {L"C:\\Windows", L"C__Windows"},      {L"aux", L"_aux"}, {L"NUL .d", L"_NUL .d"},
+    struct DirectoryCase {
+        std::wstring remote;
+        std::wstring local;
+        std::set<std::wstring> taken{};
+        std::size_t longest = 255;  // Longer names cannot be made.
     };
-    for (const auto& [remote, local] : cases)
-        EXPECT_EQ(MakeLocalDirectoryName(remote), local);
+    const std::wstring long_name(300, L'd');
+    const DirectoryCase cases[]{
+        {L".my docs.v1.2", L".my docs.v1.2"},
+        {L"..", L"__"},
+        {L".. ", L"___"},
+        {L"../up", L".._up"},
+        {L"C:\\Windows", L"C__Windows"},
+        {L"aux", L"_aux"},
+        {L"NUL .d", L"_NUL .d"},
+        {L"data", L"data.001", {L"data", L"data.000"}},
+        {long_name.substr(0, 255), long_name.substr(0, 255)},
+        {long_name, long_name.substr(0, 251) + L".000"},
+        {long_name, L"dddddddd.000", {}, 100},
+        {L"NUL     behind", L"_NUL     .000", {}, 13},
+        {L"a", L"", {}, 0},
+    };
+    for (const DirectoryCase& row : cases) {
+        const auto is_taken = [&](const std::wstring& name) {
+            return row.taken.contains(name) || name.size() > row.longest;
+        };
+        EXPECT_EQ(MakeLocalDirectoryName(row.remote, is_taken), row.local) << row.remote;
+    }
 }
 
 TEST(LocalNames, LieInTheGivenDirectoryUnlessTheyNameAnotherPlace)

@@ -109,10 +109,10 @@ TEST(StatusHistory, ShowsPairsOfItsLastSixtyLines)
 // A pane is refreshed after an operation, and its listing must not hide how the operation went.
 TEST(StatusHistory, KeepsShowingWhatCameBeforeUnseenLines)
 {
-    const auto list_unseen = [](StatusHistory& history) {
+    const auto list_unseen = [](StatusHistory& history, int count = 58) {
         for (const wchar_t* line : {L"STOR a", L"Transmitted", L"226 Stored"})
             AddStatusLine(history, line);
-        for (int number = 1; number <= 58; ++number)
+        for (int number = 1; number <= count; ++number)
             AddStatusLine(history, L"listing " + std::to_wstring(number), true);
     };
 
@@ -129,6 +129,18 @@ TEST(StatusHistory, KeepsShowingWhatCameBeforeUnseenLines)
     list_unseen(failed_listing);
     ShowNewestStatusLine(failed_listing);
     EXPECT_EQ(Shown(failed_listing), Lines(L"listing 57", L"listing 58"));
+
+    // A listing longer than the history: the shown pair stays, and scrolling goes on from it to the newest lines.
+    StatusHistory long_listing;
+    list_unseen(long_listing, 100);
+    EXPECT_EQ(Shown(long_listing), Lines(L"Transmitted", L"226 Stored"));
+    ScrollStatusLines(long_listing, -1);
+    ScrollStatusLines(long_listing, 1);
+    EXPECT_EQ(Shown(long_listing), Lines(L"226 Stored", L"listing 43"));
+    ScrollStatusLines(long_listing, 57);
+    EXPECT_EQ(Shown(long_listing), Lines(L"listing 99", L"listing 100"));
+    ScrollStatusLines(long_listing, -58);
+    EXPECT_EQ(Shown(long_listing), Lines(L"Transmitted", L"226 Stored"));
 }
 
 }  // namespace

@@ -35,16 +35,26 @@ TEST(Reply, EndsAtItsLastLineAndNotBefore)
     }
 }
 
-TEST(Reply, FirstPieceStopsAtTheEndOfTheLine)
+// What is received beyond a line is the next line's, and a line that has not ended is waited for.
+TEST(Reply, LineEndsAtItsLineFeedOrWhereALineIsFull)
 {
-    const std::string carriage_return_only = "200 OK\r" + std::string(75, 'x');
-
-    EXPECT_EQ(FirstPieceLength("200 OK\r\n226 Done\r\n", HostType::Unix), 8u);
-    EXPECT_EQ(FirstPieceLength("200 O", HostType::Unix), 5u);
-    EXPECT_EQ(FirstPieceLength({"\0002\n", 3}, HostType::Unix), 1u);
-    EXPECT_EQ(FirstPieceLength(carriage_return_only, HostType::Unix), 82u);
-    EXPECT_EQ(FirstPieceLength(carriage_return_only, HostType::Exos), 8u);
-    EXPECT_EQ(FirstPieceLength(std::string(81, 'x') + '\r', HostType::Exos), 82u);
+    const std::string full(longest_reply_line, 'x');
+    const struct {
+        std::string received;
+        std::size_t length;
+    } cases[]{
+        {"200 OK\r\n226 Done\r\n", 8},
+        {"200 OK\r226 Done\r\n", 17},
+        {{"\0002\n", 3}, 3},
+        {"200 O", 0},
+        {"", 0},
+        {full.substr(1), 0},
+        {full + "\n", longest_reply_line},
+        {full.substr(1) + "\n", longest_reply_line},
+        {full + full, longest_reply_line},
+    };
+    for (const auto& [received, length] : cases)
+        EXPECT_EQ(LineLength(received), length) << received.size() << " bytes";
 }
 
 TEST(Reply, DirectoryIsTheQuotedText)

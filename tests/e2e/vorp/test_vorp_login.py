@@ -4,12 +4,15 @@ import socket
 import pytest
 
 from support.ftp_servers import LOOPBACK
-from support.scripted_ftp import GREETING, Session
-from support.vorp import Host, Main, Prompt, Remote, fill
+from support.scripted_ftp import GREETING, Session, listing_line
+from support.vorp import Host, Local, Main, Prompt, Remote, fill
+from support.waiting import wait_for
 from support.windows import IDCANCEL, IDYES
 
 LOGIN_VERBS = ("USER", "PASS", "ACCT", "site")
 OPTIONAL_BUTTONS = (Remote.CREATE, Remote.REMOVE, Remote.RENAME, Remote.DELETE)
+CLOSED_BY_SERVER = "Connection closed by the server"
+NT_IN_UNIX_MODE = "NOTE: NT Server is in Unix Mode ... Resetting host type."
 
 
 def test_asks_for_password_and_account_and_logs_neither(start_vorp, server):
@@ -69,10 +72,32 @@ def test_logs_in_through_the_gateway(start_vorp, server):
     assert connect() == ["USER gate", "PASS key", "site far.example"]
     assert "Connect to final destination failed, so quitting" in vorp.log
 
+    # The gateway passes the data on, and nobody else may supply it.
+    def listing_through_the_gateway(session, _mask):
+        with session.connect_data(source="127.0.0.2") as stranger:
+            stranger.sendall(b"-rw forged\r\n")
+            session.send_data(b"-rw from-afar\r\n", source=LOOPBACK)
+
     server.script("site", "200 Through")
-    server.script("LIST", lambda session, _: session.send_data(b"-rw from-afar\r\n", source="127.0.0.2"))
+    server.script("LIST", listing_through_the_gateway)
     assert connect()[2:] == ["site far.example", "USER ann", "PASS guest@example.org"]
     assert vorp.window.title == "Vorp far.example" and vorp[Remote.FILES].items == ["from-afar"]
+    assert "Data connection from 127.0.0.2 refused" in vorp.log
+
+
+def test_long_replies_take_no_longer_than_their_bytes(start_vorp, server):
+    server.script(GREETING, "220 " + "x" * 1_000_000)
+    vorp = start_vorp().connect(server.port)
+    assert vorp[Main.DISCONNECT].enabled and vorp[Remote.PATH].text == "/"
+
+    def far_away(session, name):
+        session.directory = session.path(name)
+        session.reply("250-Far away\n" + " a line of the reply\n" * 200_000 + "250 Changed")
+
+    server.script("CWD", far_away)
+    vorp.do(Remote.GOTO, "far")
+    assert (vorp.upper_line.text, vorp.lower_line.text) == (" a line of the reply", "250 Changed")
+    assert vorp[Remote.PATH].text == "/far" and server.commands[-1] == "LIST"
 
 
 def test_detects_host_type_and_commands(start_vorp, server):
@@ -85,6 +110,7 @@ def test_detects_host_type_and_commands(start_vorp, server):
         ("220 Hi", "214 None", "215-OS/MVS\n more\n215 End", "(18): IBM-MVS", [Remote.REMOVE]),
         ("220 Hi", endless_help, "215 Windows_NT", "(14): Microsoft Windows NT", [Remote.DELETE]),
     ]
+    server.listings["/"] = listing_line("unix-like")
     vorp = start_vorp()
     for greeting, help_reply, syst_reply, host_type, buttons in cases:
         server.commands.clear()
@@ -93,7 +119,12 @@ def test_detects_host_type_and_commands(start_vorp, server):
         server.script("SYST", *filter(None, [syst_reply]))
         vorp.connect(server.port)
 
-        assert f"Host type {host_type}\nPORT" in vorp.log and vorp.lower_line.text == "226 Done"
+        # What the server says of itself shows, and the listing after it does not.
+        nt_in_unix_mode = "Windows NT" in host_type
+        assert vorp.lower_line.text == (NT_IN_UNIX_MODE if nt_in_unix_mode else f"Host type {host_type}")
+        log = vorp.log
+        assert f"Host type {host_type}\nPORT" in log
+        assert log.endswith("226 Done\n" + NT_IN_UNIX_MODE if nt_in_unix_mode else "226 Done")
         assert bool(server.received("SYST")) == bool(syst_reply)
         assert [button for button in OPTIONAL_BUTTONS if vorp[button].enabled] == buttons
         vorp.do(Main.DISCONNECT)
@@ -102,10 +133,36 @@ def test_detects_host_type_and_commands(start_vorp, server):
 def test_detection_ends_with_the_connection(start_vorp, server):
     server.script("HELP", lambda session, _: (session.reply("214-Commands"), session.hang_up()))
     vorp = start_vorp().connect(server.port)
-    assert "Connection closed by the server" in vorp.log
+    assert vorp.lower_line.text == CLOSED_BY_SERVER and vorp[Main.CONNECT].enabled
 
     vorp.do(Main.DISCONNECT)
-    assert vorp.connect(server.port).lower_line.text == "230 Logged in" and vorp.log.endswith("226 Done")
+    assert vorp.connect(server.port).lower_line.text == "Host type (10): UNIX (Default)"
+    assert vorp.log.endswith("226 Done")
+
+
+def test_the_status_lines_show_a_connection_lost_while_the_pane_is_listed(start_vorp, server):
+    def after_an_operation():
+        vorp.do(Remote.CREATE, "d")
+
+    def click(control):
+        left, top, right, bottom = vorp[control].rect
+        vorp.desktop.click((left + right) // 2, (top + bottom) // 2)
+
+    def on_its_own():
+        click(Remote.MASK)
+        vorp.desktop.type("*")
+        click(Local.MASK)  # A changed mask applies when it is left.
+
+    vorp = start_vorp()
+    vorp.window.focus()
+    for verb in ("PWD", "LIST"):
+        for refresh in (after_an_operation, on_its_own):
+            vorp.connect(server.port)
+            server.script(verb, Session.hang_up)
+            refresh()
+            wait_for(lambda: vorp[Main.CONNECT].enabled, "the end of the connection")
+            vorp.wait_until_idle()
+            assert vorp.lower_line.text == CLOSED_BY_SERVER, (verb, refresh.__name__)
 
 
 @pytest.mark.parametrize("host_type, removal", [("Sun Solaris - UNIX", ["RMD d", "XRMD d"]), ("IBM-MVS", ["DELE d"])])

@@ -110,6 +110,27 @@ def test_receives_whole_trees(start_vorp, port, remote, local):
     assert vorp[Local.GOTO].enabled and vorp[Local.PATH].text.endswith("my pc")
 
 
+def test_a_tree_goes_on_past_what_it_cannot_take(start_vorp, remote, local):
+    write_tree(remote, {"top/a.txt": b"1", "top/b.denied": b"refused", "top/c.txt": b"3", "top/Data": b"a file",
+                        "top/data/inner.txt": b"4"})
+    (remote / "top" / "up").symlink_to("..")
+    write_tree(local, {"sent/x.denied": b"refused", "sent/y.txt": b"5"})
+
+    with vsftpd(remote) as port:
+        vorp = start_vorp().connect(port)
+        vorp.transfer(Remote.DIRS, "top")
+        assert read_tree(local) == {"top/a.txt": b"1", "top/c.txt": b"3", "top/Data": b"a file",
+                                    "top/data.000/inner.txt": b"4", "sent/x.denied": b"refused", "sent/y.txt": b"5"}
+        assert "Directory data is received as data.000, as its own name cannot be used here" in vorp.log
+        assert "Directory up is skipped, it leads back to /" in vorp.log
+        assert vorp.log.endswith("4 file(s) transmitted, 1 file(s) failed, 2 directory(s) created\n"
+                                 "9 bytes received in 4.00 seconds, (0.00Kbytes/sec)")
+
+        vorp.transfer(Local.DIRS, "sent")
+        assert read_tree(remote / "sent") == {"y.txt": b"5"}
+        assert "1 file(s) transmitted, 1 file(s) failed, 1 directory(s) created" in vorp.log
+
+
 def test_fetches_the_file_on_the_command_line(bare_desktop, ftp_service_at, port, remote, local):
     write_tree(remote, {"my-docs/a-d.bin": NOISE})
     write_tree(local, {"a-d.bin": b"kept"})

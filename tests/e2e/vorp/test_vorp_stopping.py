@@ -1,11 +1,14 @@
 """Abort, Disconnect, Exit, closing and time-outs: nothing more of the operation runs, and the next one works."""
 import contextlib
+import re
+import threading
+import time
 
 import pytest
 
 from support.scripted_ftp import GREETING, SILENCE, listing_line
 from support.vorp import SB_LINEDOWN, WM_VSCROLL, Host, Local, Main, Remote, read_tree, write_tree
-from support.waiting import wait_for, wait_until_equal
+from support.waiting import DEADLINE, wait_for, wait_until_equal
 
 TIMED_OUT = "Timer has expired\nTimer cancelled a blocking call"
 
@@ -34,13 +37,16 @@ def test_abort_ends_a_receive(start_vorp, server, local):
 
     vorp.do(Main.ABORT)
 
-    assert vorp.log.endswith(
+    assert re.search(
         "Aborting Remote thread\nWARNING: If the abort fails you may have to close and exit\n"
-        "Waiting for Abort Response message. (550)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted"
+        r"1234 bytes received in 1\.00 seconds, \(1\.21Kbytes/sec\), transfer failed\n"
+        "No file a is made, as the transfer failed\n"
+        r"Waiting for Abort Response message\. \(550\)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted$",
+        vorp.log,
     )
-    assert server.commands[-1] == "RETR a" and "a" in vorp[Local.FILES].items and vorp.receive_counter.text == ""
+    assert server.commands[-1] == "RETR a" and "a" not in vorp[Local.FILES].items and vorp.receive_counter.text == ""
     vorp.transfer(Remote.FILES, "b")
-    assert read_tree(local) == {"a": bytes(1234), "b": b"second"}
+    assert read_tree(local) == {"b": b"second"} and not list(local.glob("RCV*"))
 
 
 def abort_held_send(vorp, server, data):
@@ -80,8 +86,8 @@ def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_
     vorp = start_vorp().connect(server.port)
 
     vorp.transfer(Local.FILES, "small")
-    assert server.commands[-1] == "LIST" and status() == ("Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded",
-                                                          "226 Stored")
+    assert server.commands[-1] == "LIST" and status() == ("226 Stored",
+                                                          "Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded")
 
     # What the user is told meanwhile shows all the same.
     server.commands.clear()
@@ -112,8 +118,9 @@ def test_leaving_during_a_receive(start_vorp, server, local, ending):
 
     if ending == "disconnect":
         vorp.do(Main.DISCONNECT)
-        assert "Aborting thread before closing or exiting\nWaiting for Abort" in vorp.log
-        assert vorp[Main.CONNECT].enabled and vorp[Remote.FILES].items == [] and "a" in vorp[Local.FILES].items
+        assert "Aborting thread before closing or exiting\n1234 bytes received" in vorp.log
+        assert "No file a is made, as the transfer failed\nWaiting for Abort" in vorp.log
+        assert vorp[Main.CONNECT].enabled and vorp[Remote.FILES].items == []
     if ending == "exit":
         vorp.exit()
     else:
@@ -121,7 +128,7 @@ def test_leaving_during_a_receive(start_vorp, server, local, ending):
         assert vorp.program.wait() == 0
 
     assert server.commands == ([] if ending == "close" else ["QUIT"])
-    assert [path.name for path in local.iterdir()] == ["a"]
+    assert list(local.iterdir()) == []
 
 
 def test_the_reply_to_an_aborted_command_answers_no_other(start_vorp, server, local):
@@ -154,6 +161,43 @@ def test_the_reply_to_an_aborted_command_answers_no_other(start_vorp, server, lo
     assert read_tree(local) == {"a": b"content", "a.000": b"content"}
 
 
+def test_one_abort_ends_a_reply_that_never_ends(start_vorp, server):
+    stop = threading.Event()
+
+    def endless(session, _name):
+        def stream():
+            session.reply("250-Changing, and changing")
+            end = time.monotonic() + DEADLINE
+            with contextlib.suppress(OSError):
+                while not stop.is_set() and time.monotonic() < end:
+                    session.client.sendall(b" still changing\r\n" * 64)
+
+        streaming.append(threading.Thread(target=stream))
+        streaming[0].start()
+
+    def stop_streaming(session, _argument):
+        stop.set()
+        streaming[0].join()
+        session.reply("257 Created")
+
+    streaming = []
+    server.script("CWD", endless)
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 2})
+    vorp.begin(Remote.GOTO)
+    vorp.answer("far")
+    vorp.wait_for_status("still changing")
+
+    vorp.do(Main.ABORT)
+    assert vorp.lower_line.text == "Remote Operation Aborted"
+
+    # The next command goes out while the server still sends, and so does the one after it.
+    server.script("MKD", stop_streaming)
+    vorp.do(Remote.CREATE, "d")
+    assert server.received("MKD") == ["MKD d"]
+    vorp.do(Main.DISCONNECT)
+    assert server.commands[-1] == "QUIT" and vorp[Main.CONNECT].enabled
+
+
 def test_a_silent_server_times_out(start_vorp, server, local):
     server.files = {"/a": b"content"}
     server.script(GREETING, SILENCE)
@@ -171,7 +215,8 @@ def test_a_silent_server_times_out(start_vorp, server, local):
     server.session.reply("200 Late")
     vorp.transfer(Remote.FILES, "a")
     assert server.received("TYPE") == ["TYPE I", "TYPE A", "TYPE I"]
-    assert read_tree(local) == {"a": b"content"} and vorp.lower_line.text == "226 Done"
+    assert read_tree(local) == {"a": b"content"}
+    assert vorp.lower_line.text == "Received 7 bytes in 1 sec, 56 bps, transfer succeeded"
 
     server.script("QUIT", SILENCE)
     vorp.do(Main.DISCONNECT)

@@ -1,11 +1,12 @@
 """Transfers that go wrong, and servers that must not be trusted."""
+import re
 import threading
 
 import pytest
 
 from support.ftp_servers import LOOPBACK, PASSWORD
-from support.scripted_ftp import SILENCE, listing_line, reset
-from support.vorp import CONFIG_KEY, PROMPT_FLAG, Local, Main, Options, Remote, read_tree, store_values, write_tree
+from support.scripted_ftp import SILENCE, Session, listing_line, reset
+from support.vorp import CONFIG_KEY, PROMPT_FLAG, Host, Local, Main, Options, Remote, read_tree, store_values, write_tree
 from support.waiting import DEADLINE, wait_for, wait_until_equal
 from support.windows import IDCANCEL, IDOK, IDYES
 
@@ -91,22 +92,47 @@ def test_a_failed_send_harms_nothing_and_ends_the_series(start_vorp, server, loc
     assert server.files["/z"] == b"last"
 
 
-def test_a_connection_lost_during_a_transfer_can_be_made_again(start_vorp, server, local):
-    def vanish(session, _name):
-        with session.open_data() as data:
-            data.sendall(b"wh")
-        session.hang_up()
+ENDINGS = {"426": lambda session: session.reply("426 Transfer aborted"), "no reply": lambda session: None,
+           "closed control connection": Session.hang_up}
 
-    server.files = {"/a": b"whole", "/b": b"second"}
-    server.script("RETR", vanish)
-    vorp = start_vorp().connect(server.port)
 
-    vorp.transfer(Remote.FILES, "a", "b")
-    assert vorp.lower_line.text == "Connection closed by the server"
+def cut_after_half(ending):
+    """Sends half the file, or takes all that comes, and ends the data connection in order; then ends as told."""
 
-    vorp.do(Main.DISCONNECT)
-    vorp.connect(server.port).transfer(Remote.FILES, "a")
-    assert read_tree(local) == {"a": b"wh", "a.000": b"whole"}
+    def answer(session, _name):
+        with session.open_data() as data, data.makefile("rb") as sent:
+            if session.server.commands[-1].startswith("RETR"):
+                data.sendall(bytes(50_000))
+            else:
+                sent.read()
+        ENDINGS[ending](session)
+
+    return answer
+
+
+@pytest.mark.parametrize("ending", ENDINGS)
+@pytest.mark.parametrize("verb", ["RETR", "STOR"])
+def test_a_transfer_cut_short_fails_and_leaves_the_older_file_whole(start_vorp, server, local, verb, ending):
+    older = b"older, and whole\r\n" * 100
+    write_tree(local, {"a": older})
+    server.files = {"/a": bytes(100_000)}
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 2})
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+
+    server.script(verb, cut_after_half(ending))
+    vorp.transfer(Remote.FILES if verb == "RETR" else Local.FILES, "a")
+
+    report = "50000 bytes received in" if verb == "RETR" else "1800 bytes transmitted in"
+    assert [line[-15:] for line in vorp.log.splitlines() if line.startswith(report)] == ["transfer failed"]
+    assert read_tree(local) == {"a": older} and not list(local.glob("RCV*"))
+    if verb == "RETR":
+        assert vorp.lower_line.text == "The older a is kept as it was, as the transfer failed"
+    if ending == "closed control connection":
+        assert "Connection closed by the server" in vorp.log
+        vorp.connect(server.port)
+
+    vorp.transfer(Remote.FILES, "a")
+    assert read_tree(local) == {"a": bytes(100_000)} and not list(local.glob("RCV*"))
 
 
 @pytest.mark.parametrize("ending", ["close", "reset", "421"])
@@ -157,14 +183,18 @@ def test_sends_long_names_whole_and_refuses_line_breaks(start_vorp, server):
 
 
 def test_names_from_the_server_stay_inside_the_local_directory(start_vorp, server, local, tmp_path):
-    server.listings["/"] = listing_line("..\\out", "d") + listing_line("..\\evil") + listing_line("nul")
-    server.files = {"/..\\evil": b"1", "/nul": b"2", "/..\\out/Z:\\x": b"3"}
+    too_long = "d" * 300
+    server.listings["/"] = "".join(listing_line(name, "d") for name in ("..\\out", too_long))
+    server.listings["/"] += listing_line("..\\evil") + listing_line("nul")
+    server.files = {"/..\\evil": b"1", "/nul": b"2", "/..\\out/Z:\\x": b"3", f"/{too_long}/y": b"4"}
     vorp = start_vorp().connect(server.port)
 
-    vorp.transfer(Remote.DIRS, "..\\out")
+    vorp.transfer(Remote.DIRS, "..\\out", too_long)
     vorp.transfer(Remote.FILES, "..\\evil", "nul")
 
-    assert read_tree(tmp_path) == {"my pc/_evil": b"1", "my pc/_nul": b"2", "my pc/.._out/Z__x": b"3"}
+    assert read_tree(tmp_path) == {
+        "my pc/_evil": b"1", "my pc/_nul": b"2", "my pc/.._out/Z__x": b"3", f"my pc/{too_long[:251]}.000/y": b"4"
+    }
 
 
 def test_the_prompt_option_takes_names_as_typed(start_vorp, bare_desktop, server, local, tmp_path):

@@ -10,15 +10,14 @@ def directories(*names):
 
 
 def test_a_directory_that_cannot_be_entered_receives_no_files(start_vorp, server, local):
-    server.listings = {"/": directories("blocked", "one", "two"), "/one": directories("locked", "unreached")}
-    server.files = {"/blocked/a": b"", "/one/locked/b": b"", "/one/unreached/c": b"", "/two/d": b"arrives"}
-    write_tree(local, {"blocked": b"a file is in the way"})
+    server.listings = {"/": directories("one", "two"), "/one": directories("locked", "unreached")}
+    server.files = {"/one/locked/b": b"", "/one/unreached/c": b"", "/two/d": b"arrives"}
     vorp = start_vorp().connect(server.port)
     server.refused = {"/one/locked"}
 
-    vorp.transfer(Remote.DIRS, "blocked", "one", "two")
+    vorp.transfer(Remote.DIRS, "one", "two")
 
-    assert read_tree(local) == {"blocked": b"a file is in the way", "two/d": b"arrives"}
+    assert read_tree(local) == {"two/d": b"arrives"} and not (local / "one" / "locked").exists()
     assert server.received("RETR") == ["RETR d"] and server.session.directory == "/"
     assert "Aborting since remote cwd failed..." in vorp.log
 

@@ -117,6 +117,46 @@ TEST(Rendering, AnXorFigureLooksTheSameAfterEveryRedraw)
     EXPECT_EQ(lines, "777");
 }
 
+TEST(Rendering, UnderXorAClosedFigureThatLeavesTheBitmapPaintsEachPixelOnce)
+{
+    // Each starts near the bitmap's left edge, is cut where it leaves and starts again where it comes back, and its
+    // last stretch slants onto its first pixel: a circle turned by 45 degrees, and a line.
+    const auto figures = [](int left) {
+        const Bytes circle = order(0x22, xy(212, 300) + xy(0, 212)) + order(0xC7, xy(left - 192, 0) + hex("0100"));
+        const Bytes closed_line = order(0xC1, xy(left + 40, 30) + xy(left - 400, 30) + xy(left - 400, -30) +
+                                                  xy(left + 20, -10) + xy(left + 40, 30));
+        return std::pair{circle, closed_line};
+    };
+    // Wide lines that leave the bitmap alone, before the figure, so that the device has drawn its share of a redraw's
+    // wide lines and the figure is painted by the program.
+    Bytes device_share = hex("0C05 1928");
+    for (int count = 0; count < 11; ++count)
+        device_share += line(0, 0, 120, 0);
+    for (const bool past_share : {false, true}) {
+        for (const std::uint8_t type : {7, 2}) {
+            for (const std::uint8_t width : {1, 5}) {
+                GraphicsScreen painted;
+                GraphicsScreen xored;
+                const int left = -painted.session->grcb.origin_x;
+                const auto [circle, closed_line] = figures(left);
+                const Bytes attributes{0x0A, White, 0x18, type, 0x19, width};
+                for (const Bytes& figure : {circle, closed_line}) {
+                    for (GraphicsScreen* screen : {&painted, &xored}) {
+                        screen->host_sends(erase_write(wcc_bit::reset));
+                        if (past_share)
+                            screen->host_sends(drawing(device_share, 1));
+                    }
+                    painted.host_sends(drawing(hex("0C02") + attributes + figure, 2));
+                    xored.host_sends(drawing(hex("0C04") + attributes + figure, 2));
+                    EXPECT_EQ(xored.picture_at(left, 240, 60, 480), painted.picture_at(left, 240, 60, 480))
+                        << "line type " << +type << ", width " << +width << (past_share ? ", past the share: " : ": ")
+                        << figure;
+                }
+            }
+        }
+    }
+}
+
 TEST(Rendering, ArcsAndFilletsAreCurved)
 {
     GraphicsScreen screen;
@@ -190,7 +230,8 @@ TEST(Rendering, TheBackgroundMixDecidesWhatShowsBehindImagesAndMarkers)
     for (const std::uint8_t mix : {1, 2, 3, 5}) {
         GraphicsScreen screen;
         screen.host_sends(drawing_on_blue(Bytes{0x0D, mix, 0x0A, Red} + small_image + blank_marker));
-        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "1111111", "1111111"}
+        // An opaque image is black over all its size, the row that the host has not sent too.
+        const Picture expected = mix < 3 ? Picture{"2.21..1", ".2.1..1", "...1111", "1111111"}
                                          : Picture{"2121111", "1211111", "1111111", "1111111"};
         EXPECT_EQ(screen.picture_at(0, 0, 7, 4), expected) << +mix;
     }
@@ -206,6 +247,12 @@ TEST(Rendering, AStringLooksLikeTheScreensTextAndStandsOnItsPosition)
     const Picture text = screen.picture_at(0, height, 2 * display.col, height);
     EXPECT_NE(text, Picture(height, std::string(2 * display.col, '.')));
     EXPECT_EQ(text, screen.picture(shifted({0, 0, 2 * display.col, height}, display.col, display.row)));
+
+    // Begun beyond the bitmap's left edge, its last characters show.
+    screen.host_sends(
+        drawing(order(0xC3, xy(-screen.session->grcb.origin_x - 2 * display.col, -100) + ebcdic("AgAg"))));
+    EXPECT_EQ(screen.picture(shifted({0, 0, 2 * display.col, height}, 0, screen.session->grcb.origin_y + 100 - height)),
+              text);
 }
 
 TEST(Rendering, ASymbolStringAdvancesByEachSymbolThatExists)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -170,19 +171,70 @@ TEST_F(ResourceLibrary, AnOpenListHasRoomForAllNineModels)
     }
 }
 
-TEST_F(ResourceLibrary, BothListsOfProfilesShowWholeNames)
+// Names of 29 characters, the longest that a listing of stored names keeps, as operators name their hosts.
+constexpr std::array<const char*, 3> longest_names = {"MVS Production LPAR Wiesbaden", "Production host Frankfurt 001",
+                                                      "CICS PRODUCTION REGION BERLIN"};
+
+// Lists and closed boxes draw a name a pixel or two in from the edge of the room that they report.
+constexpr int text_inset = 2;
+
+/// The width of the widest of those names in the font that a control draws with.
+int widest_name(HWND control)
 {
-    const std::string long_name = "Production host Frankfurt 01";
-    const UniqueWindow dialog = open_dialog(IDD_PROFILE);
-    for (const int id : {IDC_PICK_AVAILABLE, IDC_PICK_CHOSEN}) {
-        const HWND list = GetDlgItem(dialog.get(), id);
-        const WindowDC dc{list};
-        const SelectedObject font{dc.get(), reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0))};
+    const WindowDC dc{control};
+    const SelectedObject font{dc.get(), reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0))};
+    int widest = 0;
+    for (const std::string name : longest_names) {
         SIZE needed{};
-        GetTextExtentPoint32A(dc.get(), long_name.c_str(), static_cast<int>(long_name.size()), &needed);
-        RECT room{};
-        GetClientRect(list, &room);
-        EXPECT_LE(needed.cx, room.right - GetSystemMetrics(SM_CXVSCROLL)) << id;
+        GetTextExtentPoint32A(dc.get(), name.c_str(), static_cast<int>(name.size()), &needed);
+        widest = std::max(widest, static_cast<int>(needed.cx));
+    }
+    return widest;
+}
+
+/// Fills a list with more names than it can show at once, so that its scroll bar takes its share of the room.
+void fill_beyond_view(HWND control, UINT add_message)
+{
+    for (int copy = 0; copy < 4; ++copy) {
+        for (const char* name : longest_names)
+            SendMessageA(control, add_message, 0, reinterpret_cast<LPARAM>(name));
+    }
+}
+
+int client_width(HWND window)
+{
+    RECT room{};
+    GetClientRect(window, &room);
+    return room.right;
+}
+
+TEST_F(ResourceLibrary, StoredNamesAreShownWholeWhereTheyAreChosen)
+{
+    const UniqueWindow profile = open_dialog(IDD_PROFILE);
+    for (const int id : {IDC_PICK_AVAILABLE, IDC_PICK_CHOSEN}) {
+        const HWND list = GetDlgItem(profile.get(), id);
+        fill_beyond_view(list, LB_ADDSTRING);
+        EXPECT_LE(widest_name(list) + text_inset, client_width(list)) << IDD_PROFILE << ' ' << id;
+    }
+
+    for (const char* name : {IDD_SAVE, IDD_RECALL, IDD_DELETE}) {
+        const UniqueWindow dialog = open_dialog(name);
+        const HWND box = GetDlgItem(dialog.get(), IDC_STORED_NAME);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        ASSERT_TRUE(GetComboBoxInfo(box, &parts)) << name;
+        const bool has_edit_field = parts.hwndItem && parts.hwndItem != box;
+        // An edit field reports exactly where it puts its text; a drop-down list only its whole face.
+        RECT closed = parts.rcItem;
+        if (has_edit_field)
+            SendMessageA(parts.hwndItem, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&closed));
+        const int closed_room = closed.right - closed.left - (has_edit_field ? 0 : text_inset);
+        EXPECT_LE(widest_name(box), closed_room) << name << " closed";
+
+        fill_beyond_view(box, CB_ADDSTRING);
+        SendMessageA(box, CB_SHOWDROPDOWN, TRUE, 0);
+        EXPECT_LE(widest_name(box) + text_inset, client_width(parts.hwndList)) << name << " open";
+        SendMessageA(box, CB_SHOWDROPDOWN, FALSE, 0);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/status/symbol_file.h"
-#include "emulator/shell/win32/application.h"
+#include "emulator/engine/win32/program.h"
 
 #include <utility>
 

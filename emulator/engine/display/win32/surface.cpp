@@ -4,11 +4,11 @@
 #include "emulator/engine/display/win32/cursor.h"
 #include "emulator/engine/display/win32/painting.h"
 #include "emulator/engine/platform.h"
+#include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/engine/win32/program.h"
 #include "emulator/graphics/rendering/win32/patterns.h"
-#include "emulator/shell/map_files.h"
-#include "emulator/shell/win32/window_layout.h"
 
 namespace {
 
@@ -29,16 +29,25 @@ void set_colormap(const lu* session)
     fill_colormap(session);
 }
 
-/// The bitmap begins black.
+/// The bitmap begins black. It is one of 32 bits a pixel whatever the display, so that graphics can paint into its
+/// memory.
 bool create_bitmap(lu* session)
 {
     const dcb& display = session->dcb;
     DisplaySurface& surface = *display.surface;
     const HDC dc = surface.hdc.get();
-    surface.bitmap.reset(
-        CreateCompatibleBitmap(WindowDC{session->hwnd}.get(), display.bitmap_width, display.bitmap_height));
+    BITMAPINFO description{};
+    description.bmiHeader.biSize = sizeof description.bmiHeader;
+    description.bmiHeader.biWidth = display.bitmap_width;
+    description.bmiHeader.biHeight = -display.bitmap_height;  // The top row first.
+    description.bmiHeader.biPlanes = 1;
+    description.bmiHeader.biBitCount = 32;
+    description.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    surface.bitmap.reset(CreateDIBSection(dc, &description, DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!surface.bitmap)
         return false;
+    surface.pixels = static_cast<std::uint32_t*>(pixels);
     SelectObject(dc, surface.bitmap.get());
     SelectObject(dc, surface.fonts[DisplayFont].get());
     PatBlt(dc, 0, 0, display.bitmap_width, display.bitmap_height, BLACKNESS);
@@ -69,6 +78,12 @@ int init_display(lu* session)
         cursor_underline(session);
     gr_load_patterns(session);
     return 0;
+}
+
+PixelPlane session_pixels(const lu* session)
+{
+    GdiFlush();
+    return {session->dcb.surface->pixels, session->dcb.bitmap_width, session->dcb.bitmap_height};
 }
 
 void invalidate_bitmap_area(const lu* session, const PixelRect& area)

@@ -4,13 +4,15 @@
 
 #include "common/handles.h"
 #include "emulator/engine/display/colors.h"
+#include "emulator/engine/display/pixel_plane.h"
 #include "emulator/engine/session/session.h"
 
 struct DisplaySurface {
     PixelRect awaiting_paint;  ///< Known to be invalid, so that the window system need not be told again.
     std::array<UniqueFont, FontCount> fonts;
     UniqueBitmap bitmap;
-    UniqueMemoryDC hdc;  ///< Last, so that it goes first and leaves nothing selected.
+    std::uint32_t* pixels = nullptr;  ///< The bitmap's memory, which it owns.
+    UniqueMemoryDC hdc;               ///< Last, so that it goes first and leaves nothing selected.
 };
 
 /// False until `init_display` has made the bitmap, and again once the session is closed.
@@ -23,6 +25,9 @@ inline HDC session_dc(const lu* session)
 {
     return session->dcb.surface->hdc.get();
 }
+
+/// The bitmap's memory, once what the system has been asked to draw there is done.
+PixelPlane session_pixels(const lu* session);
 
 /// Has the window show a rectangle of the bitmap again.
 void invalidate_bitmap_area(const lu* session, const PixelRect& area);

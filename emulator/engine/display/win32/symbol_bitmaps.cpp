@@ -1,5 +1,6 @@
 #include "emulator/engine/display/win32/symbol_bitmaps.h"
 
+#include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/engine/display/win32/surface.h"
 #include "emulator/engine/platform.h"
@@ -29,19 +30,23 @@ public:
     {
     }
 
-    /// A symbol that lies in the strip's area. When it is opaque it covers what is there, else its set pixels are
-    /// added to those.
-    void add(const PlacedSymbol& placed, bool opaque)
+    /// The part of a symbol at the top of the strip that lies in the strip's area. When it is opaque it covers what is
+    /// there, else its set pixels are added to those.
+    void add(const PlacedSymbol& placed, int y, bool opaque)
     {
         const ProgrammedSymbol& symbol = *placed.symbol;
-        const int width = symbol.pixels.width;
-        for (int row = 0; row < symbol.pixels.height; ++row) {
-            const auto from = symbol.drawn.begin() + static_cast<std::ptrdiff_t>(row) * width;
-            const auto to = bytes_.begin() + static_cast<std::ptrdiff_t>(row * pitch_) + (placed.x - area_.left);
+        const PixelRect seen = intersection(area_of(placed, y), area_);
+        if (seen.empty())
+            return;
+        for (int row = seen.top; row < seen.bottom; ++row) {
+            const auto from = symbol.drawn.begin() + static_cast<std::ptrdiff_t>(row - y) * symbol.pixels.width +
+                              (seen.left - placed.x);
+            const auto to =
+                bytes_.begin() + static_cast<std::ptrdiff_t>((row - area_.top) * pitch_) + (seen.left - area_.left);
             if (opaque)
-                std::copy(from, from + width, to);
+                std::copy(from, from + seen.width(), to);
             else
-                std::transform(from, from + width, to, to, std::bit_or{});
+                std::transform(from, from + seen.width(), to, to, std::bit_or{});
         }
     }
 
@@ -83,18 +88,20 @@ std::span<const Color> symbol_colors(bool colored)
     return black_and_white;
 }
 
-/// Those that cover one another without a gap and are of one height, in a strip.
-void copy_strip(HDC dc, std::span<const PlacedSymbol> symbols, int y, bool colored)
+/// Those that cover one another without a gap and are of one height, in a strip. Only what lies on the bitmap: a
+/// string of large symbols can be far wider than the screen.
+void copy_strip(const lu* session, std::span<const PlacedSymbol> symbols, int y, bool colored)
 {
     PixelRect area;
     for (const PlacedSymbol& placed : symbols)
         area = bounding_rect(area, area_of(placed, y));
+    area = intersection(area, whole_bitmap(session));
     if (area.empty())
         return;
     Strip strip{area};
     for (const PlacedSymbol& placed : symbols)
-        strip.add(placed, true);
-    strip.draw(dc, area, symbol_colors(colored), SRCCOPY);
+        strip.add(placed, y, true);
+    strip.draw(session_dc(session), area, symbol_colors(colored), SRCCOPY);
 }
 
 PixelRect paint_masks(HDC dc, std::span<const PlacedSymbol> symbols, const PixelRect& cells, Color color,
@@ -113,7 +120,7 @@ PixelRect paint_masks(HDC dc, std::span<const PlacedSymbol> symbols, const Pixel
         return {};
     Strip strip{drawn};
     for (const PlacedSymbol& placed : painting)
-        strip.add(placed, false);
+        strip.add(placed, cells.top, false);
 
     // In the cells, which have just been filled, a clear pixel shows the background; beyond them, what is there.
     const PixelRect inside{drawn.left, drawn.top, std::min(drawn.right, cells.right),
@@ -182,7 +189,7 @@ void copy_symbols(lu* session, std::span<const PlacedSymbol> symbols, int y, boo
                 break;
             end = std::max(end, next.right);
         }
-        copy_strip(session_dc(session), symbols.first(length), y, colored);
+        copy_strip(session, symbols.first(length), y, colored);
         symbols = symbols.subspan(length);
     }
 }

@@ -3,8 +3,8 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/engine/win32/program.h"
 #include "emulator/resources/resource_ids.h"
-#include "emulator/shell/win32/error_box.h"
 
 #include <winsock.h>
 

@@ -1,34 +1,81 @@
 #include "emulator/graphics/rendering/win32/markers.h"
 
-#include "emulator/engine/display/win32/painting.h"
+#include "emulator/engine/display/geometry.h"
 #include "emulator/engine/display/win32/surface.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
+#include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/win32/pens.h"
+
+#include <climits>
 
 namespace {
 
-void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush)
+/// With the selected pen, or with none when `outline` is false.
+void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush, bool outline)
 {
     const SelectedObject selected{dc, brush};
+    const SelectedObject pen{dc, outline ? GetCurrentObject(dc, OBJ_PEN) : GetStockObject(NULL_PEN)};
     Ellipse(dc, box.left, box.top, box.right, box.bottom);
 }
 
-void gr_predefined_marker(HDC dc, const MarkerShape& shape, const ObjectHead& head)
+/// Covers the rectangle with the colour whatever the mix, as a brush does.
+void fill_cell(const PixelPlane& plane, const PixelRect& rect, std::uint32_t color)
 {
-    const Color color = colormap[head.color];
-    const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
-    SetDCBrushColor(dc, color);
-    for (const PixelPath& stroke : shape.strokes)
-        stroke_path(dc, stroke, head);
-    if (!shape.filled_polygon.empty())
-        fill_path(dc, shape.filled_polygon);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        mix_span(plane, y, rect.left, rect.right, color, Mix::Overpaint);
+}
+
+/// The circle that the device's pen would draw around the box, as a path.
+PixelPath circle_path(const PixelRect& box)
+{
+    const int radius = box.width() / 2;
+    const std::vector<PixelPath> runs = arc_points({{box.left + radius, box.top + radius}, radius, radius, 0},
+                                                   {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
+    return runs.empty() ? PixelPath{} : runs.front();
+}
+
+/// The filled polygon and the circles are filled by the device, with a brush of the object's colour. The device
+/// outlines them too with a thin solid pen; any other pen's outline is painted here, which costs what it paints.
+void gr_predefined_marker(const lu* session, const MarkerShape& shape, const ObjectHead& head, const LinePen& pen)
+{
+    paint_strokes(session_pixels(session), shape.strokes, pen);
     if (shape.filled_square)
-        fill_rect(dc, *shape.filled_square, color);
-    if (shape.filled_circle)
-        draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH));
-    if (shape.circle)
-        draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH));
+        fill_cell(session_pixels(session), *shape.filled_square, pen.color);
+    if (shape.filled_polygon.empty() && !shape.filled_circle && !shape.circle)
+        return;
+    const bool device_outline = pen.is_thin_solid();
+    const HDC dc = session_dc(session);
+    {
+        const SelectedObject brush{dc, GetStockObject(DC_BRUSH)};
+        SetDCBrushColor(dc, colormap[head.color]);
+        if (!shape.filled_polygon.empty()) {
+            const SelectedObject outline{dc, device_outline ? GetCurrentObject(dc, OBJ_PEN) : GetStockObject(NULL_PEN)};
+            fill_path(dc, shape.filled_polygon);
+        }
+        if (shape.filled_circle)
+            draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH), device_outline);
+        if (shape.circle && device_outline)
+            draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH), true);
+    }
+    if (device_outline)
+        return;
+    // Closed, so that the outline turns at the first corner as at the others.
+    PixelPath polygon = shape.filled_polygon;
+    if (!polygon.empty())
+        polygon.push_back(polygon.front());
+    const PixelRect* circle = shape.filled_circle ? &*shape.filled_circle : shape.circle ? &*shape.circle : nullptr;
+    const PixelPath outlines[] = {polygon, circle ? circle_path(*circle) : PixelPath{}};
+    paint_strokes(session_pixels(session), outlines, pen);
+}
+
+/// Where a marker can paint: its cell, and as far as its pen reaches beyond the shape within it.
+PixelRect marker_reach(const MarkerFigure& markers, PixelPoint corner, int pen_width)
+{
+    const int beyond = pen_width / 2 + 1;
+    return {corner.x - beyond, corner.y - beyond, corner.x + markers.width + beyond,
+            corner.y + markers.height + beyond};
 }
 
 }  // namespace
@@ -40,10 +87,15 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
                    byte_of(markers.symbol));
         markers.symbol = MarkerSymbol::Default;
     }
-    const HDC dc = session_dc(session);
+    const LinePen pen = line_pen(head, colormap[head.color]);
+    const PixelRect bitmap = whole_bitmap(session);
+    const std::uint32_t background = plane_pixel(session->dcb.bg);
     for (const PixelPoint corner : markers.corners) {
+        if (!overlap(marker_reach(markers, corner, pen.width), bitmap))
+            continue;
         if (!has_clear_background(head))
-            fill_rect(dc, shifted({0, 0, markers.width, markers.height}, corner.x, corner.y), session->dcb.bg);
-        gr_predefined_marker(dc, marker_shape(markers.symbol, corner, markers.width, markers.height), head);
+            fill_cell(session_pixels(session), shifted({0, 0, markers.width, markers.height}, corner.x, corner.y),
+                      background);
+        gr_predefined_marker(session, marker_shape(markers.symbol, corner, markers.width, markers.height), head, pen);
     }
 }

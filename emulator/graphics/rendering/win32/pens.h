@@ -5,22 +5,12 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
-/// Sets the mix and the text colour, and gives the pen. The caller selects it, and sets the mix back afterwards.
+/// Sets the mix and the text colour, and gives the pen for what the device still draws itself: the first wide lines
+/// of a redraw, and thin outlines of filled markers. The caller selects it, and sets the mix back afterwards.
 UniquePen gr_select_pen(HDC dc, const ObjectHead& head);
 
-/// The device draws a line of a geometric pen as an outline that it fills, even when it is one pixel wide, which takes
-/// hundreds of times as long as a plain line. So a thin solid line is drawn with a cosmetic pen.
-constexpr bool has_cosmetic_pen(const ObjectHead& head)
-{
-    return head.line_width <= 1 && !is_dashed(head.line_type);
-}
-
-/// Draws with the selected pen, which `gr_select_pen` has made for the object, and covers the same pixels whichever
-/// kind of pen that is.
-void stroke_path(HDC dc, const PixelPath& path, const ObjectHead& head);
+/// Draws with the selected pen.
+void stroke_path(HDC dc, const PixelPath& path);
 
 /// Draws with the selected pen and brush, and closes the path.
 void fill_path(HDC dc, const PixelPath& path);
-
-/// Combines the selected brush with what is there.
-void mix_rect(HDC dc, const PixelRect& rect, Mix mix);

@@ -12,8 +12,14 @@
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/graphics_cursor.h"
+#include "emulator/graphics/rendering/line_painting.h"
+#include "emulator/graphics/rendering/images.h"
+#include "emulator/graphics/rendering/raster.h"
 #include "emulator/graphics/rendering/win32/markers.h"
 #include "emulator/graphics/rendering/win32/pens.h"
+
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -33,66 +39,157 @@ PixelRect line_reach(const lu* session)
 
 /// Within which the points of a curve are worth computing. A thin solid line shows only on the bitmap. Other lines
 /// take the margin, so that the dashes of a curve that leaves the bitmap for a while are in step when it comes back.
-PixelRect curve_reach(const lu* session, const ObjectHead& head)
+PixelRect curve_reach(const lu* session, const LinePen& pen)
 {
-    return has_cosmetic_pen(head) ? beyond_bitmap(session, 1) : line_reach(session);
+    return pen.is_thin_solid() ? beyond_bitmap(session, 1) : line_reach(session);
 }
 
-void stroke_visible_runs(const lu* session, const ObjectHead& head, const PixelPath& path)
+LinePen figure_pen(const ObjectHead& head)
 {
-    for (const PixelPath& run : visible_runs(path, line_reach(session)))
-        stroke_path(session_dc(session), run, head);
+    return line_pen(head, colormap[head.color]);
 }
 
-void stroke_each(const lu* session, const ObjectHead& head, const std::vector<PixelPath>& paths)
+/// The device's own pen draws a wide line a little differently from `paint_runs`, at a hundred times the cost for each
+/// pixel and more. It draws the wide lines of a redraw while this share of its work lasts, so that those of a real
+/// chart stay as they have always been; past it, a line costs what it paints.
+class DeviceShare {
+public:
+    /// Takes the work of a figure with so many points, and as long in pixels, when it is within what is left.
+    bool take(double points, double length, int width)
+    {
+        if (points > points_ || length * width > pixels_)
+            return false;
+        points_ -= points;
+        pixels_ -= length * width;
+        return true;
+    }
+
+private:
+    // Well above what the wide lines of a real chart take, and little time for the device at most.
+    double points_ = 5'000;
+    double pixels_ = 50'000;
+};
+
+double length_of(const PixelPath& path)
+{
+    double length = 0;
+    for (std::size_t end = 1; end < path.size(); ++end)
+        length += std::hypot(path[end].x - path[end - 1].x, path[end].y - path[end - 1].y);
+    return length;
+}
+
+/// Whether the device draws the figure, whose runs have so many points and are so long.
+bool device_draws(DeviceShare& share, const LinePen& pen, double points, double length)
+{
+    return pen.width > 1 && share.take(points, length, pen.width);
+}
+
+/// The device is given the whole of each curve, so that it draws one outline as for a line.
+constexpr PixelRect everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+
+void stroke_with_device(const lu* session, std::span<const PixelPath> paths)
 {
     for (const PixelPath& path : paths)
-        stroke_visible_runs(session, head, path);
+        stroke_path(session_dc(session), path);
 }
 
-void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
+void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path, DeviceShare& share)
 {
-    if (head.line_type != line_type::invisible)
-        stroke_visible_runs(session, head, path);
-}
-
-void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
-{
-    if (head.line_type != line_type::invisible)
-        stroke_each(session, head, fillet_pieces(fillet, curve_reach(session, head)));
-}
-
-void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
-{
-    if (head.line_type != line_type::invisible)
-        stroke_each(session, head, arc_points(arc, curve_reach(session, head)));
-}
-
-/// The bitmap is made for the call: a process may hold fewer bitmaps than a picture may have images.
-void draw_image(lu* session, const ObjectHead& head, const ImageFigure& image)
-{
-    const auto seen = visible_image(image, whole_bitmap(session));
-    if (!seen)
+    if (head.line_type == line_type::invisible || path.empty())
         return;
-    blit_bitmap(session_dc(session), CreateBitmapFromData(session, seen->pixels).get(), seen->position.x,
-                seen->position.y, seen->pixels.width, seen->pixels.height,
-                has_clear_background(head) ? BlitMode::Mask : BlitMode::OpaqueMask, colormap[head.color]);
+    const LinePen pen = figure_pen(head);
+    if (device_draws(share, pen, static_cast<double>(path.size()), length_of(path)))
+        return stroke_path(session_dc(session), path);
+    paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), pen, path.front());
 }
 
-/// A pattern's black pixels take the text colour, which is the object's, and its white ones the background.
+/// A wide solid line hides a curve's steps. The device walks the dashes of a wide line along those steps and rounds
+/// each of them, so the dashes are only as it draws them if they are walked along the steps too; but each step costs
+/// about its width in rows, so the widest dashed curves are followed to half a pixel.
+CurveDetail curve_detail(const LinePen& pen)
+{
+    constexpr int widest_stepped_dashes = 16;
+    const bool stepped = pen.width == 1 || (!pen.dashes.empty() && pen.width <= widest_stepped_dashes);
+    return stepped ? CurveDetail::PixelSteps : CurveDetail::Flat;
+}
+
+/// A curve has about a point for each pixel of its length, which is at most that of the fillet's points.
+void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet, DeviceShare& share)
+{
+    if (head.line_type == line_type::invisible)
+        return;
+    const LinePen pen = figure_pen(head);
+    const double length = length_of(fillet.points);
+    if (device_draws(share, pen, length, length)) {
+        for (const std::vector<PixelPath>& curve : fillet_curves(fillet, everywhere))
+            stroke_with_device(session, curve);
+        return;
+    }
+    const CurveDetail detail = curve_detail(pen);
+    const PixelPlane plane = session_pixels(session);
+    for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), detail)) {
+        if (!curve.empty())
+            paint_runs(plane, curve, pen, curve.front().front());
+    }
+}
+
+/// An ellipse ends where it starts. It has at most a point for each pixel of its length, which is at most that of the
+/// circle of its larger radius.
+void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc, DeviceShare& share)
+{
+    if (head.line_type == line_type::invisible)
+        return;
+    const LinePen pen = figure_pen(head);
+    const double length = full_turn * std::max(arc.major_radius, arc.minor_radius);
+    if (device_draws(share, pen, length, length))
+        return stroke_with_device(session, arc_points(arc, everywhere));
+    const std::vector<PixelPath> runs = arc_points(arc, curve_reach(session, pen));
+    if (!runs.empty())
+        paint_runs(session_pixels(session), runs, pen, runs.front().front());
+}
+
+/// The images of one redraw in the order of drawing, and which of them a later one hides.
+struct ImagesOfRedraw {
+    std::vector<bool> hidden;
+    std::size_t next = 0;
+};
+
+ImagesOfRedraw images_of(const lu* session, DisplayList& list)
+{
+    std::vector<PaintedImage> images;
+    for_each_object(list, [&](const DisplayObject& object) {
+        if (const auto* image = std::get_if<ImageFigure>(&object.figure)) {
+            const bool opaque = !has_clear_background(object.head);
+            images.push_back({image_reach(*image, whole_bitmap(session), opaque), opaque});
+        }
+    });
+    return {hidden_images(images)};
+}
+
+void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image, ImagesOfRedraw& images)
+{
+    if (!images.hidden[images.next++])
+        paint_image(session_pixels(session), image, plane_pixel(colormap[head.color]), !has_clear_background(head));
+}
+
+/// Painted into the bitmap's memory. A pattern's gaps take the background colour that the screen's text has left in the
+/// device context, as a pattern brush's would.
 void draw_area(const lu* session, const ObjectHead& head, const AreaFigure& area)
 {
-    const HBITMAP pattern = area.pattern ? session->grcb.patterns[*area.pattern].get() : nullptr;
-    const UniqueBrush brush{pattern ? CreatePatternBrush(pattern) : nullptr};
-    if (!brush)
+    const std::optional<FillPattern> pattern = area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt;
+    if (!pattern)
         return diagnostic("no select on pattern brush\n");
     for (const int type : area.curve_types)
         diagnostic("%s: invalid area object: 0x%.2x\n", " draw_area", type);
 
-    const HDC dc = session_dc(session);
-    const SelectedObject selected_brush{dc, brush.get()};
-    for (const PixelRect& piece : area_pieces(area.outline, whole_bitmap(session)))
-        mix_rect(dc, piece, head.mix);
+    const std::vector<PixelSpan> spans = area_spans(area.outline, whole_bitmap(session));
+    if (spans.empty())
+        return;
+    const PixelPlane plane = session_pixels(session);
+    const std::uint32_t color = plane_pixel(colormap[head.color]);
+    const std::uint32_t background = plane_pixel(GetBkColor(session_dc(session)));
+    for (const PixelSpan& span : spans)
+        mix_pattern_span(plane, span.y, span.left, span.right, *pattern, color, background, head.mix);
 }
 
 void draw_symbol_string(lu* session, const StringFigure& text)
@@ -118,24 +215,40 @@ void draw_symbol_string(lu* session, const StringFigure& text)
         diagnostic("text has shear\n");
 }
 
+/// Whether text from its top left corner on can reach the bitmap. Each character takes at most the font's widest cell,
+/// and a whole cell all round is allowed for glyphs that overhang theirs.
+bool text_reaches_bitmap(const lu* session, const StringFigure& text)
+{
+    TEXTMETRICA font{};
+    GetTextMetricsA(session_dc(session), &font);
+    const int margin = font.tmMaxCharWidth + font.tmHeight;
+    const auto [x, y] = text.position;
+    const int width = static_cast<int>(text.characters.size()) * font.tmMaxCharWidth;
+    return overlap({x - margin, y - margin, x + width + margin, y + font.tmHeight + margin}, whole_bitmap(session));
+}
+
+/// The device would lay out every character of a string that lies off the bitmap.
 void draw_string(lu* session, const StringFigure& text)
 {
     if (text.char_set != 0)
         return draw_symbol_string(session, text);
-    TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
-             static_cast<int>(text.characters.size()));
+    if (text_reaches_bitmap(session, text))
+        TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
+                 static_cast<int>(text.characters.size()));
 }
 
 /// Routes each kind of figure to its renderer.
 struct Renderer {
     lu* session;
     const ObjectHead& head;
+    DeviceShare& share;
+    ImagesOfRedraw& images;
 
     void operator()(const StringFigure& text) const { draw_string(session, text); }
-    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points); }
-    void operator()(const ImageFigure& image) const { draw_image(session, head, image); }
-    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
-    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
+    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points, share); }
+    void operator()(const ImageFigure& image) const { draw_image(session, head, image, images); }
+    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc, share); }
+    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet, share); }
     void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers); }
     void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
 };
@@ -153,10 +266,12 @@ void refresh_gr(lu* session)
     const HiddenGraphicsCursor graphics_cursor{session};
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
+    DeviceShare share;
+    ImagesOfRedraw images = images_of(session, list);
     for_each_object(list, [&](DisplayObject& object) {
         const UniquePen pen = gr_select_pen(dc, object.head);
         const SelectedObject selected{dc, pen.get()};
-        std::visit(Renderer{session, object.head}, object.figure);
+        std::visit(Renderer{session, object.head, share, images}, object.figure);
     });
     SetROP2(dc, R2_COPYPEN);
     invalidate_window(session);

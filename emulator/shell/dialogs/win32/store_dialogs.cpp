@@ -34,23 +34,13 @@ void list_chosen_key(HWND dialog)
         add_name(dialog, name);
 }
 
-/// The field is too narrow to tell long names apart, so its list opens wider.
-void make_room_for_names(HWND dialog)
-{
-    constexpr LONG dialog_units_per_character = 4;
-    RECT room{0, 0, static_cast<LONG>(longest_stored_name) * dialog_units_per_character, 0};
-    MapDialogRect(dialog, &room);
-    SendDlgItemMessageA(dialog, IDC_STORED_NAME, CB_SETDROPPEDWIDTH, room.right + GetSystemMetrics(SM_CXVSCROLL), 0);
-    SendDlgItemMessageA(dialog, IDC_STORED_NAME, CB_LIMITTEXT, longest_stored_name, 0);
-}
-
 void show_first_listing(HWND dialog, StoreDialog& state)
 {
     const bool user_has_profiles = !stored_names(hk_user_profiles).empty();
     // Unlike checking just the one, this takes the other radio buttons out of the Tab order.
     CheckRadioButton(dialog, IDC_STORED_SYSTEM_PROFILE, IDC_STORED_USER_SESSION,
                      user_has_profiles ? IDC_STORED_USER_PROFILE : IDC_STORED_SYSTEM_PROFILE);
-    make_room_for_names(dialog);
+    SendDlgItemMessageA(dialog, IDC_STORED_NAME, CB_LIMITTEXT, longest_stored_name, 0);
     list_chosen_key(dialog);
     if (state.offered_name.empty())
         select_combo_entry(dialog, IDC_STORED_NAME, 0);

@@ -1,4 +1,4 @@
-#include "emulator/shell/text_scan.h"
+#include "emulator/engine/session/text_scan.h"
 
 #include <algorithm>
 #include <cstdlib>

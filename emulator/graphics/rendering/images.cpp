@@ -1,0 +1,117 @@
+#include "emulator/graphics/rendering/images.h"
+
+#include "emulator/graphics/geometry/clipping.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+
+using Bits = std::span<const std::uint8_t>;
+
+constexpr std::uint32_t black = 0;
+
+/// What four pixels of the image become, for each value of the four bits that stand for them: each pixel keeps the
+/// bits of `keep` that it has, and takes on those of `ink`.
+struct Quartets {
+    std::array<std::array<std::uint32_t, 4>, 16> keep;
+    std::array<std::array<std::uint32_t, 4>, 16> ink;
+};
+
+/// A set pixel takes the colour. A clear one is black when opaque, and otherwise stays as it is.
+Quartets quartets(std::uint32_t color, bool opaque)
+{
+    Quartets quartets{};
+    for (std::size_t bits = 0; bits < 16; ++bits) {
+        for (std::size_t pixel = 0; pixel < 4; ++pixel) {
+            const bool set = (bits >> (3 - pixel) & 1) != 0;
+            quartets.keep[bits][pixel] = set || opaque ? 0 : ~0U;
+            quartets.ink[bits][pixel] = set ? color : 0;
+        }
+    }
+    return quartets;
+}
+
+void paint_pixel(std::uint32_t& pixel, Bits bits, int column, const Quartets& quartets)
+{
+    const bool set = (bits[column / 8] >> (7 - column % 8) & 1) != 0;
+    pixel = (pixel & quartets.keep[set ? 15 : 0][0]) | quartets.ink[set ? 15 : 0][0];
+}
+
+/// Pixels `left` to `right` - 1 of a row of the plane, in the image's columns, whose first is at `x` in the row.
+void paint_row(std::uint32_t* row, int x, Bits bits, int left, int right, const Quartets& quartets, bool opaque)
+{
+    // Beyond what the host sent, an opaque image is black and a clear one paints nothing.
+    const int sent = std::clamp(static_cast<int>(bits.size()) * 8, left, right);
+    if (opaque)
+        std::fill(row + x + sent, row + x + right, black);
+    right = sent;
+    int column = left;
+    for (; column < right && column % 8 != 0; ++column)
+        paint_pixel(row[x + column], bits, column, quartets);
+    // Eight at a time, where they are whole.
+    for (; column + 8 <= right; column += 8) {
+        const std::uint8_t byte = bits[column / 8];
+        std::uint32_t* const pixels = row + x + column;
+        for (const auto& [half, offset] : {std::pair{byte >> 4, 0}, std::pair{byte & 15, 4}}) {
+            if (opaque) {
+                std::ranges::copy(quartets.ink[half], pixels + offset);
+                continue;
+            }
+            for (int pixel = 0; pixel < 4; ++pixel)
+                pixels[offset + pixel] =
+                    (pixels[offset + pixel] & quartets.keep[half][pixel]) | quartets.ink[half][pixel];
+        }
+    }
+    for (; column < right; ++column)
+        paint_pixel(row[x + column], bits, column, quartets);
+}
+
+constexpr bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+constexpr long long area_of(const PixelRect& rect)
+{
+    return static_cast<long long>(rect.width()) * rect.height();
+}
+
+}  // namespace
+
+std::vector<bool> hidden_images(std::span<const PaintedImage> images)
+{
+    // The largest of the opaque ones after the image in hand, none inside another.
+    constexpr std::size_t most_covers = 16;
+    std::vector<PixelRect> covers;
+    std::vector<bool> hidden(images.size());
+    for (std::size_t index = images.size(); index-- > 0;) {
+        const PixelRect& reach = images[index].reach;
+        hidden[index] = reach.empty() ||
+                        std::ranges::any_of(covers, [&](const PixelRect& cover) { return contains(cover, reach); });
+        if (hidden[index] || !images[index].opaque)
+            continue;
+        std::erase_if(covers, [&](const PixelRect& cover) { return contains(reach, cover); });
+        if (covers.size() < most_covers)
+            covers.push_back(reach);
+        else if (const auto smallest = std::ranges::min_element(covers, {}, area_of);
+                 area_of(*smallest) < area_of(reach))
+            *smallest = reach;
+    }
+    return hidden;
+}
+
+void paint_image(const PixelPlane& plane, const ImageFigure& image, std::uint32_t color, bool opaque)
+{
+    const PixelRect reach = image_reach(image, {0, 0, plane.width, plane.height}, opaque);
+    if (reach.empty())
+        return;
+    const Quartets colors = quartets(color, opaque);
+    const auto [x, y] = image.position;
+    for (int line = reach.top - y; line < reach.bottom - y; ++line) {
+        const Bits bits = line < static_cast<int>(image.rows.size()) ? Bits{image.rows[line]} : Bits{};
+        paint_row(&plane.at(0, y + line), x, bits, reach.left - x, reach.right - x, colors, opaque);
+    }
+}

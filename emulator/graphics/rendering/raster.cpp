@@ -1,0 +1,94 @@
+#include "emulator/graphics/rendering/raster.h"
+
+#include <algorithm>
+
+void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix mix)
+{
+    if (plane.contains(x, y))
+        plane.at(x, y) = mixed(color, plane.at(x, y), mix);
+}
+
+void mix_span(const PixelPlane& plane, int y, int left, int right, std::uint32_t color, Mix mix)
+{
+    if (y < 0 || y >= plane.height)
+        return;
+    left = std::max(left, 0);
+    right = std::min(right, plane.width);
+    if (left >= right || mix == Mix::LeaveAlone)
+        return;
+    std::uint32_t* const row = &plane.at(0, y);
+    const std::uint32_t on_black = mixed(color, 0, mix);
+    if (on_black == mixed(color, ~0U, mix))  // What the row holds does not matter.
+        return std::fill(row + left, row + right, on_black);
+    for (std::uint32_t* pixel = row + left; pixel != row + right; ++pixel)
+        *pixel = mixed(color, *pixel, mix);
+}
+
+namespace {
+
+/// Each pixel from `left` up to `right` of a row, with the colour of its column among eight.
+template <Mix mix>
+void mix_in_columns(std::uint32_t* row, int left, int right, const std::array<std::uint32_t, 8>& colors)
+{
+    for (int x = left; x < right; ++x)
+        row[x] = mixed(colors[x % 8], row[x], mix);
+}
+
+}  // namespace
+
+void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const FillPattern& pattern,
+                      std::uint32_t color, std::uint32_t background, Mix mix)
+{
+    if (y < 0 || y >= plane.height)
+        return;
+    const std::uint8_t bits = pattern.rows[y % 8];
+    if (bits == 0 || bits == 0xFF)  // A solid pattern, or one of its level stripes.
+        return mix_span(plane, y, left, right, bits ? color : background, mix);
+    left = std::max(left, 0);
+    right = std::min(right, plane.width);
+    std::array<std::uint32_t, 8> colors{};
+    for (int column = 0; column < 8; ++column)
+        colors[column] = (bits >> (7 - column) & 1) != 0 ? color : background;
+    std::uint32_t* const row = &plane.at(0, y);
+    // Each mix has a loop of its own, which the compiler can make run several pixels at once.
+    switch (mix) {
+    case Mix::Or:
+        return mix_in_columns<Mix::Or>(row, left, right, colors);
+    case Mix::Underpaint:
+        return mix_in_columns<Mix::Underpaint>(row, left, right, colors);
+    case Mix::Xor:
+        return mix_in_columns<Mix::Xor>(row, left, right, colors);
+    case Mix::LeaveAlone:
+        return;
+    default:
+        return mix_in_columns<Mix::Overpaint>(row, left, right, colors);
+    }
+}
+
+void SpanSet::add(int y, int left, int right)
+{
+    left = std::max(left, box_.left);
+    right = std::min(right, box_.right);
+    if (y >= box_.top && y < box_.bottom && left < right)
+        spans_.push_back({y, left, right});
+}
+
+std::vector<PixelRect> SpanSet::take_union()
+{
+    std::ranges::sort(spans_, [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.left < b.left; });
+    std::vector<PixelRect> merged;
+    for (const Span& span : spans_) {
+        if (!merged.empty() && merged.back().top == span.y && span.left <= merged.back().right)
+            merged.back().right = std::max(merged.back().right, span.right);
+        else
+            merged.push_back({span.left, span.y, span.right, span.y + 1});
+    }
+    spans_.clear();
+    return merged;
+}
+
+void SpanSet::paint(const PixelPlane& plane, std::uint32_t color, Mix mix)
+{
+    for (const PixelRect& run : take_union())
+        mix_span(plane, run.top, run.left, run.right, color, mix);
+}

@@ -1,0 +1,76 @@
+// Paints figures straight into the session bitmap's memory, with the mixes that the device applies to a pen or a brush
+// on such a bitmap, so that a figure costs what it paints and not a call to the system for each piece of it.
+#pragma once
+
+#include "emulator/engine/display/pixel_plane.h"
+#include "emulator/engine/display/pixel_rect.h"
+#include "emulator/graphics/codes.h"
+
+#include <array>
+#include <vector>
+
+/// What a mix makes of the colour and what the bitmap holds, bit for bit as the device's raster operations do.
+constexpr std::uint32_t mixed(std::uint32_t color, std::uint32_t target, Mix mix)
+{
+    switch (mix) {
+    case Mix::Or:
+        return color | target;
+    case Mix::Underpaint:
+        return color & ~target;
+    case Mix::Xor:
+        return color ^ target;
+    case Mix::LeaveAlone:
+        return target;
+    default:
+        return color;
+    }
+}
+
+void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix mix);
+
+/// The pixels from `left` up to `right` of row `y`, as far as they lie on the plane.
+void mix_span(const PixelPlane& plane, int y, int left, int right, std::uint32_t color, Mix mix);
+
+/// A fill pattern as a pattern brush lays it on the bitmap: eight rows of eight pixels from the bitmap's top left
+/// corner on, repeated across and down. A set bit takes the figure's colour, a clear one the background.
+struct FillPattern {
+    std::array<std::uint8_t, 8> rows{};  ///< The leftmost pixel in the top bit.
+
+    bool operator==(const FillPattern&) const = default;
+};
+
+/// Like `mix_span`, with the pattern's colours in place of one.
+void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const FillPattern& pattern,
+                      std::uint32_t color, std::uint32_t background, Mix mix);
+
+/// The pixels of one figure, gathered as stretches of rows so that each is painted once, however many of the figure's
+/// pieces cover it: the device paints a wide or dashed line as one outline, and under XOR a pixel painted twice would
+/// come back. Stretches outside the box are dropped as they come, so what lies off the bitmap holds no memory.
+class SpanSet {
+public:
+    explicit SpanSet(const PixelRect& box) : box_{box} {}
+
+    const PixelRect& box() const { return box_; }
+    bool empty() const { return spans_.empty(); }
+
+    /// The pixels from `left` up to `right` of row `y`.
+    void add(int y, int left, int right);
+    void add(int x, int y) { add(y, x, x + 1); }
+
+    /// Paints the union once and empties the set.
+    void paint(const PixelPlane& plane, std::uint32_t color, Mix mix);
+
+    /// The union, row by row from the top and left to right within a row, as rectangles one pixel high. Empties the
+    /// set.
+    std::vector<PixelRect> take_union();
+
+private:
+    struct Span {
+        int y;
+        int left;
+        int right;
+    };
+
+    PixelRect box_;
+    std::vector<Span> spans_;
+};

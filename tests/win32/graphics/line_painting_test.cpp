@@ -1,0 +1,128 @@
+#include "common/handles.h"
+#include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/strokes.h"
+#include "emulator/graphics/rendering/line_painting.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <random>
+
+namespace {
+
+constexpr int width = 320;
+constexpr int height = 240;
+
+/// A bitmap like the session's, and its memory.
+struct Bitmap {
+    UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
+    UniqueBitmap bitmap;
+    PixelPlane plane;
+
+    Bitmap()
+    {
+        BITMAPINFO description{};
+        description.bmiHeader.biSize = sizeof description.bmiHeader;
+        description.bmiHeader.biWidth = width;
+        description.bmiHeader.biHeight = -height;
+        description.bmiHeader.biPlanes = 1;
+        description.bmiHeader.biBitCount = 32;
+        description.bmiHeader.biCompression = BI_RGB;
+        void* memory = nullptr;
+        bitmap.reset(CreateDIBSection(dc.get(), &description, DIB_RGB_COLORS, &memory, nullptr, 0));
+        SelectObject(dc.get(), bitmap.get());
+        plane = {static_cast<std::uint32_t*>(memory), width, height};
+    }
+
+    void clear() const
+    {
+        GdiFlush();
+        std::fill(plane.pixels, plane.pixels + width * height, 0);
+    }
+};
+
+/// The pen with which the device would draw the line.
+UniquePen device_pen(const LinePen& pen)
+{
+    const LOGBRUSH brush{BS_SOLID, RGB(255, 255, 255), 0};
+    if (pen.is_thin_solid())
+        return UniquePen{ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &brush, 0, nullptr)};
+    if (pen.dashes.empty())
+        return UniquePen{ExtCreatePen(PS_GEOMETRIC | PS_SOLID, pen.width, &brush, 0, nullptr)};
+    std::vector<DWORD> lengths(pen.dashes.begin(), pen.dashes.end());
+    return UniquePen{ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, pen.width, &brush,
+                                  static_cast<DWORD>(lengths.size()), lengths.data())};
+}
+
+/// A cosmetic pen leaves out the last pixel of a line, which a one-pixel-long stretch covers.
+void draw_with_device(const Bitmap& bitmap, const PixelPath& path, const LinePen& pen)
+{
+    std::vector<POINT> points;
+    for (const PixelPoint point : path)
+        points.push_back({point.x, point.y});
+    if (pen.is_thin_solid() && ends_aslant(path) && path.back() != path.front())
+        points.push_back({path.back().x + 1, path.back().y});
+    const UniquePen device{device_pen(pen)};
+    const SelectedObject selected{bitmap.dc.get(), device.get()};
+    SetROP2(bitmap.dc.get(), pen.mix == Mix::Xor ? R2_XORPEN : R2_COPYPEN);
+    Polyline(bitmap.dc.get(), points.data(), static_cast<int>(points.size()));
+    GdiFlush();
+}
+
+/// Random polylines, some leaving the bitmap, and curves in steps of a pixel.
+std::vector<PixelPath> paths()
+{
+    std::mt19937 chance(7);
+    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(chance); };
+    const auto point = [&] { return PixelPoint{within(-40, width + 40), within(-40, height + 40)}; };
+    std::vector<PixelPath> found;
+    for (int round = 0; round < 8; ++round) {
+        PixelPath path;
+        for (int count = within(2, 6); count > 0; --count)
+            path.push_back(point());
+        found.push_back(path);
+        for (PixelPath& run : bezier_points(point(), point(), point(), {0, 0, width, height}))
+            found.push_back(std::move(run));
+    }
+    return found;
+}
+
+/// The pixels that both paint, as a share of those that either does.
+double agreement(const std::vector<PixelPath>& paths, const LinePen& pen)
+{
+    Bitmap device;
+    Bitmap ours;
+    std::int64_t both = 0;
+    std::int64_t either = 0;
+    for (const PixelPath& path : paths) {
+        device.clear();
+        ours.clear();
+        draw_with_device(device, path, pen);
+        paint_runs(ours.plane, std::span{&path, 1}, pen, path.front());
+        for (int index = 0; index < width * height; ++index) {
+            const bool by_device = device.plane.pixels[index] != 0;
+            const bool by_us = ours.plane.pixels[index] != 0;
+            both += by_device && by_us;
+            either += by_device || by_us;
+        }
+    }
+    return static_cast<double>(both) / static_cast<double>(either);
+}
+
+/// A thin line is the device's pixel for pixel. A wide one differs along its edges, most where its dashes are short.
+TEST(LinePainting, ThinLinesHaveTheDevicesPixelsAndWideOnesMostOfThem)
+{
+    const std::vector<PixelPath> lines = paths();
+    for (const Mix mix : {Mix::Overpaint, Mix::Xor}) {
+        for (std::uint8_t type = 1; type <= 7; ++type) {
+            EXPECT_EQ(agreement(lines, {0xFFFFFF, mix, 1, dash_pattern(type)}), 1.0) << "line type " << +type;
+            const double least = type == 7 ? 0.8 : 0.35;
+            for (const int line_width : {2, 5, 16})
+                EXPECT_GT(agreement(lines, {0xFFFFFF, mix, line_width, dash_pattern(type)}), least)
+                    << "line type " << +type << ", width " << line_width;
+        }
+    }
+}
+
+}  // namespace
