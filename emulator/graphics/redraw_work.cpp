@@ -3,6 +3,7 @@
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/stream/attributes.h"
 #include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/strokes.h"
 
 #include <cmath>
@@ -53,20 +54,8 @@ double distance(PixelPoint a, PixelPoint b)
 /// The length of the part of a straight line that lies within a box.
 double length_within(PixelPoint start, PixelPoint end, const PixelRect& box)
 {
-    double from = 0;
-    double to = 1;
-    const auto narrow = [&](double start_at, double end_at, double low, double high) {
-        if (start_at == end_at)
-            return start_at >= low && start_at <= high;
-        const double at_low = (low - start_at) / (end_at - start_at);
-        const double at_high = (high - start_at) / (end_at - start_at);
-        from = std::max(from, std::min(at_low, at_high));
-        to = std::min(to, std::max(at_low, at_high));
-        return from <= to;
-    };
-    if (!narrow(start.x, end.x, box.left, box.right) || !narrow(start.y, end.y, box.top, box.bottom))
-        return 0;
-    return (to - from) * distance(start, end);
+    const std::optional<Stretch> seen = stretch_within(start, end, box);
+    return seen ? (seen->to - seen->from) * distance(start, end) : 0;
 }
 
 std::uint64_t pen_width(const ObjectHead& head)
@@ -200,11 +189,7 @@ std::uint64_t area_work(const AreaFigure& figure, const PixelRect& area)
 /// An opaque image paints the whole of its declared size; a clear one only the rows that it holds.
 std::uint64_t image_work(const ImageFigure& image, const ObjectHead& head, const PixelRect& area)
 {
-    const int rows =
-        has_clear_background(head) ? std::min(image.height, static_cast<int>(image.rows.size())) : image.height;
-    return pixels_within(image.position.x, image.position.y, std::int64_t{image.position.x} + image.width,
-                         std::int64_t{image.position.y} + rows, area) *
-           weights.image_pixel;
+    return pixels_within(image_reach(image, area, !has_clear_background(head)), area) * weights.image_pixel;
 }
 
 std::uint64_t strip_work(PixelPoint position, std::int64_t width, int height, const PixelRect& area)
