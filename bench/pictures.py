@@ -60,8 +60,8 @@ def hostile_pictures():
         ("6,400 empty images", _one_segment(gr.order(0x21, gr.words(-360, 300)) + empty_image * 6_400), 6_400),
         ("16,000 vast arcs", _one_segment(huge_arcs), 16_000),
         ("100 fillets of far-off points", _one_segment(b"".join(gr.fillet(*points) for points in far_points)), 100),
-        *_hostile_fills(),
         *stroke_pictures(),
+        *_hostile_fills(),
     ]
 
 
@@ -144,3 +144,74 @@ def short_lines(count, seed=0):
         lines.append(gr.line((x, y), (x + chance.randint(-15, 15), y + chance.randint(-15, 15))))
     starts = range(0, count, LINES_PER_RECORD)
     return [_one_segment(b"".join(lines[start:start + LINES_PER_RECORD])) for start in starts]
+
+
+# The graphics area of a 3179-G, from the origin in its middle.
+LEFT, BOTTOM, RIGHT, TOP = -360, -256, 359, 255
+# The budget refuses figures long before so many; the picture keeps those that it accepted.
+MOST_FIGURES = 50_000
+MOST_POINTS = 500_000
+
+
+def _fields_of(figure, count, setting=b"", per_field=4):
+    """`count` copies of a figure in records of many small fields: the budget refuses the field that would take the
+    picture past it, and the rest of its record, and keeps what came before."""
+    fields = [gr.segment(setting + figure * min(per_field, count - start)) for start in range(0, count, per_field)]
+    per_record = max(1, (LARGEST_FIELD - 64) // (len(fields[0]) + 2))
+    return [ds.wsf(*fields[start:start + per_record]) for start in range(0, len(fields), per_record)]
+
+
+def _winding_fillet():
+    chance = random.Random(4)
+    return gr.fillet(*((chance.randint(LEFT, RIGHT), chance.randint(BOTTOM, TOP)) for _ in range(63)))
+
+
+def _big_symbol_set():
+    return ds.wsf(gr.load_symbols(0x43, 8, [["#" * 255] * 255], gr.RED))
+
+
+def budget_pictures():
+    """(name, records): of each kind of figure, the dearest to draw, and more of them than the budget takes."""
+    across = gr.line((LEFT, TOP), (RIGHT, BOTTOM))
+    screen_area = gr.area(gr.rectangle(LEFT, BOTTOM, RIGHT, TOP))
+    full_string = gr.string((LEFT, TOP), "M" * 250)
+    return [
+        ("full-screen areas", _fields_of(screen_area, MOST_FIGURES)),
+        ("lines, width 16", _fields_of(across, MOST_FIGURES, gr.attributes(line_width=16))),
+        ("lines, width 255", _fields_of(across, MOST_FIGURES, gr.attributes(line_width=255))),
+        ("dotted lines", _fields_of(across, MOST_FIGURES, gr.attributes(line_type=gr.DOTTED))),
+        ("dashed circles", _fields_of(gr.order(0xC7, gr.words(0, 0) + b"\x01\x00"), MOST_FIGURES,
+                                      gr.attributes(line_type=gr.SHORT_DASHED) + gr.order(0x22, gr.words(300, 300, 0, 0)))),
+        ("fillets, width 16", _fields_of(gr.fillet((LEFT, 0), (0, TOP), (RIGHT, 0), (0, BOTTOM), (LEFT, 0)),
+                                           MOST_FIGURES, gr.attributes(line_width=16))),
+        ("fillets of 63 points", _fields_of(_winding_fillet(), MOST_FIGURES)),
+        ("fillets, line type 3", _fields_of(_winding_fillet(), MOST_FIGURES, gr.attributes(line_type=3))),
+        ("markers of 1024x1024", _fields_of(gr.markers((0, 0)), MOST_FIGURES,
+                                                 gr.order(0x37, gr.words(1024, 1024)) + gr.attributes(marker=8))),
+        ("stars, width 255", _fields_of(gr.markers((0, 0)), MOST_FIGURES, gr.attributes(marker=6, line_width=255))),
+        ("opaque empty images", _fields_of(gr.order(0xD1, gr.words(LEFT, TOP, 0, 800, 640)) + b"\x93\x00",
+                                                  MOST_FIGURES)),
+        ("strings of 250", _fields_of(full_string, MOST_POINTS // 250)),
+        ("255x255 symbols", [_big_symbol_set()] + _fields_of(
+            gr.string((LEFT, TOP), bytes([gr.FIRST_SYMBOL]) * 3), MOST_FIGURES, gr.attributes(character_set=0x43))),
+        ("areas of arcs", _fields_of(b"\x68\x00" + b"\x87\x02\x01\x00" * 250 + b"\x60\x00", MOST_FIGURES)),
+        ("symbols a set lacks", [_big_symbol_set()] + _fields_of(
+            gr.string((LEFT, TOP), bytes([gr.FIRST_SYMBOL + 1]) * 250), MOST_FIGURES, gr.attributes(character_set=0x43))),
+        ("tiny lines", _fields_of(gr.line((0, 0), (1, 1)), MOST_FIGURES)),
+        ("tiny circles", _fields_of(gr.order(0xC7, gr.words(0, 0) + b"\x01\x00"), MOST_FIGURES)),
+        ("tiny fillets", _fields_of(gr.fillet((0, 0), (1, 1), (2, 0)), MOST_FIGURES)),
+        ("tiny areas", _fields_of(gr.area(gr.rectangle(0, 0, 2, 2)), MOST_FIGURES)),
+        ("tiny images", _fields_of(gr.image((0, 0), ["#"]), MOST_FIGURES)),
+        ("tiny strings", _fields_of(gr.string((0, 0), "M"), MOST_FIGURES)),
+        ("dots", _fields_of(gr.markers((0, 0)), MOST_FIGURES, gr.attributes(marker=8) + gr.order(0x37, gr.words(1, 1)))),
+    ]
+
+
+def burst_of_lines(count, seed=0):
+    """Records of one short line each."""
+    chance = random.Random(seed)
+    lines = []
+    for number in range(count):
+        x, y = chance.randint(-350, 330), chance.randint(-250, 230)
+        lines.append(ds.wsf(gr.segment(gr.line((x, y), (x + 10, y + 5)), number + 1)))
+    return lines

@@ -4,11 +4,12 @@ import tempfile
 import time
 from pathlib import Path
 
-from bench.pictures import hostile_pictures, picture_records, short_lines
+from bench.pictures import budget_pictures, burst_of_lines, hostile_pictures, picture_records, short_lines
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
 from support import datastream as ds
+from support import host_graphics as gr
 from support.desktop import windows_path
 from support.ind_file import IndFile
 from support.quelby import Quelby
@@ -112,28 +113,78 @@ def graphics(desktop):
         figures = medians(redraw_timer(10_000), redraw_timer(1_000), runs=15)
         yield Figure("Redraw of 10,000 graphics objects", "ms", *figures, "1,000", at_most=12)
     yield from hostile_graphics(desktop)
+    yield from burst_graphics(desktop)
+    yield from budget_graphics(desktop)
+
+
+def _session_showing(desktop, host, records, sessions):
+    session = Quelby(desktop, host).connect()
+    session.host.socket.settimeout(STALLED_SECONDS)
+    for record in (ds.erase_write_alternate(), *records):
+        session.host.show(record)
+    sessions.append(session)
+    return session
+
+
+def _redraw_timer(desktop, host, records, sessions):
+    session = _session_showing(desktop, host, records, sessions)
+    return lambda: 1000 * seconds_of(session.host.show, ds.write())
+
+
+def _close_all(sessions):
+    for session in sessions:
+        session.host.close()
+        session.program.wait(STALLED_SECONDS)
 
 
 def hostile_graphics(desktop):
     """One record that a host could send to stall the terminal, against as many short lines as it has objects."""
-
-    def redraw_after(host, records, sessions):
-        session = Quelby(desktop, host).connect()
-        session.host.socket.settimeout(STALLED_SECONDS)
-        for record in (ds.erase_write_alternate(), *records):
-            session.host.show(record)
-        sessions.append(session)
-        return lambda: 1000 * seconds_of(session.host.show, ds.write())
-
     for name, record, count in hostile_pictures():
         sessions = []
         with Host() as host:
             records = record if isinstance(record, list) else [record]
-            timers = redraw_after(host, records, sessions), redraw_after(host, short_lines(count), sessions)
+            timers = (_redraw_timer(desktop, host, records, sessions),
+                      _redraw_timer(desktop, host, short_lines(count), sessions))
             yield Figure(f"Write after {name}", "ms", *medians(*timers, runs=5), f"{count:,} lines", at_most=3)
-            for session in sessions:
-                session.host.close()
-                session.program.wait(STALLED_SECONDS)
+            _close_all(sessions)
+
+
+def burst_graphics(desktop, count=10_000):
+    """Records sent at once, which the terminal works through before it answers the question that follows them."""
+
+    def burst_timer(host, records, sessions):
+        session = _session_showing(desktop, host, [], sessions)
+        wire = b"".join(map(framed, records[:-1]))
+
+        def send_burst():
+            session.host.send_bytes(wire)
+            session.host.show(records[-1])
+
+        def timed():
+            session.host.show(ds.wsf(gr.procedure(gr.ERASE)))
+            return 1000 * seconds_of(send_burst)
+
+        return timed
+
+    sessions = []
+    with Host() as host:
+        timers = burst_timer(host, burst_of_lines(count), sessions), burst_timer(host, [ds.write()] * count, sessions)
+        figures = medians(*timers, runs=5)
+        yield Figure(f"{count:,} records of a short line, at once", "ms", *figures, "Writes", at_most=3)
+        _close_all(sessions)
+
+
+def budget_graphics(desktop):
+    """The slowest picture of each kind that the budget accepts, against the redraw of 10,000 objects of every kind."""
+    charts = []
+    with Host() as host:
+        chart = _redraw_timer(desktop, host, picture_records(10_000), charts)
+        for name, records in budget_pictures():
+            sessions = []
+            full = _redraw_timer(desktop, host, records, sessions)
+            yield Figure(f"Budget full of {name}", "ms", *medians(full, chart, runs=5), "10,000", at_most=2)
+            _close_all(sessions)
+        _close_all(charts)
 
 
 def idle(desktop):

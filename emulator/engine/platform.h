@@ -35,6 +35,9 @@ constexpr int receive_would_block = -2;
 
 int receive_bytes(SocketHandle sock, std::span<std::uint8_t> area);
 
+/// Whether bytes have arrived that a receive would give at once.
+bool input_waiting(SocketHandle sock);
+
 /// Gives the number of bytes sent, which is less than all only when the connection is broken or stuck.
 std::size_t send_bytes(SocketHandle sock, ByteSpan bytes);
 

@@ -4,32 +4,45 @@
 #include "emulator/graphics/figures.h"
 
 #include <map>
+#include <vector>
 
-/// How much a picture holds, as far as its redraw takes time.
+/// How much a picture holds, and what drawing it takes.
 struct PictureSize {
     std::size_t figures = 0;
     std::size_t points = 0;        ///< Of lines, fillets and areas; one for each corner of a marker, or character.
     std::size_t image_pixels = 0;  ///< Of the rows that images hold.
+    std::uint64_t work = 0;        ///< Of each redraw, weighed by `redraw_work`.
 
     PictureSize operator+(const PictureSize& other) const
     {
-        return {figures + other.figures, points + other.points, image_pixels + other.image_pixels};
+        return {figures + other.figures, points + other.points, image_pixels + other.image_pixels, work + other.work};
     }
 
     bool exceeds(const PictureSize& limit) const
     {
-        return figures > limit.figures || points > limit.points || image_pixels > limit.image_pixels;
+        return figures > limit.figures || points > limit.points || image_pixels > limit.image_pixels ||
+               work > limit.work;
     }
 };
 
-/// The most that the host may put into a picture. Every redraw replays all of it, and one this full takes about a
-/// second. A chart that fills the screen has a few thousand figures, and an image of the whole screen 400,000 pixels.
-constexpr PictureSize picture_budget{.figures = 50'000, .points = 500'000, .image_pixels = 8'000'000};
+/// The most that the host may put into a picture, which every redraw replays whole. The work is set so that the
+/// slowest picture within it redraws in at most twice the time of a busy chart of 10,000 figures; such a chart weighs
+/// a small part of it. The counts bound the memory that a picture holds: a few MB.
+constexpr PictureSize picture_budget{
+    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 450'000'000};
+
+/// What the structured field being read has added, so that a field beyond the budget can be refused whole.
+struct FieldAdditions {
+    PictureSize size_before;
+    std::size_t segments_before = 0;
+    std::vector<std::size_t> segments;  ///< Of each object added, in order.
+};
 
 struct DisplayList {
     std::vector<std::vector<DisplayObject>> segments;  ///< These and their objects in the order of their arrival.
     std::map<std::uint32_t, std::size_t> segment_index;
     PictureSize size;
+    FieldAdditions field;
 };
 
 inline void add_to_segment(DisplayList& list, std::uint32_t identifier, DisplayObject object)
@@ -38,6 +51,23 @@ inline void add_to_segment(DisplayList& list, std::uint32_t identifier, DisplayO
     if (is_new)
         list.segments.emplace_back();
     list.segments[entry->second].push_back(std::move(object));
+    list.field.segments.push_back(entry->second);
+}
+
+inline void begin_field_additions(DisplayList& list)
+{
+    list.field = {list.size, list.segments.size(), {}};
+}
+
+/// Takes away what the field has added.
+inline void drop_field_additions(DisplayList& list)
+{
+    for (auto segment = list.field.segments.rbegin(); segment != list.field.segments.rend(); ++segment)
+        list.segments[*segment].pop_back();
+    std::erase_if(list.segment_index, [&](const auto& entry) { return entry.second >= list.field.segments_before; });
+    list.segments.resize(list.field.segments_before);
+    list.size = list.field.size_before;
+    begin_field_additions(list);
 }
 
 /// In the order of drawing: the oldest segment first, and within a segment the newest object first.

@@ -86,6 +86,12 @@ struct ObjectHead {
     bool operator==(const ObjectHead&) const = default;
 };
 
+/// Whether the background of markers and images lets what is there show.
+constexpr bool has_clear_background(const ObjectHead& head)
+{
+    return head.background_mix == Mix::Underpaint || head.background_mix == Mix::LeaveAlone;
+}
+
 struct DisplayObject {
     ObjectHead head;
     Figure figure;

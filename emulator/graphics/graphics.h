@@ -14,10 +14,6 @@ void wsf_graphics(buf* buffer);
 /// Draws the whole screen: the text, and the picture over it.
 void gr_redraw(lu* session);
 
-/// Draws the picture if the record has completed a segment. Doing so after every segment would take time in the square
-/// of their number.
-void gr_end_record(lu* session);
-
 /// Empties the display list and resets the attributes, on a graphics model.
 void gr_erase_graphics(lu* session);
 

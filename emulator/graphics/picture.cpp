@@ -4,6 +4,7 @@
 #include "emulator/engine/symbols/symbol_sets.h"
 #include "emulator/graphics/body_reader.h"
 #include "emulator/graphics/graphics.h"
+#include "emulator/graphics/redraw_work.h"
 
 #include <utility>
 
@@ -50,13 +51,16 @@ PictureSize size_of(const Figure& figure)
     return std::visit(SizeOf{}, figure);
 }
 
-/// Whether the picture could grow by so much. If not, the record is refused, and the picture stays as it is.
+/// Whether the picture could grow by so much. If not, the field is refused with all that it has added, and the rest of
+/// the record too; the picture stays as it was before the field.
 bool has_room_for(lu* session, const PictureSize& growth)
 {
-    if (!(session->grcb.display_list.size + growth).exceeds(picture_budget))
+    DisplayList& list = session->grcb.display_list;
+    if (!(list.size + growth).exceeds(picture_budget))
         return true;
     trace(Trace::GraphicsErrors, "%s: picture too large: 0x%.2x\n", "gr_add_object",
           byte_of(session->grcb.parser.structure_type));
+    drop_field_additions(list);
     stream_error(session, Prog::BadStructuredField);
     return false;
 }
@@ -64,7 +68,8 @@ bool has_room_for(lu* session, const PictureSize& growth)
 void add_within_budget(lu* session, const ObjectHead& head, Figure figure)
 {
     DisplayList& list = session->grcb.display_list;
-    const PictureSize growth = size_of(figure);
+    PictureSize growth = size_of(figure);
+    growth.work = redraw_work(session, head, figure, paintable_area(session));
     if (!has_room_for(session, growth))
         return;
     list.size = list.size + growth;
@@ -95,7 +100,7 @@ void gr_add_object(lu* session, Figure figure)
 {
     grcb& graphics = session->grcb;
     if (graphics.area && can_bound_area(figure)) {
-        // An open area may go on through many fields before it is added.
+        // An open area may go on through many fields before it is added, and is weighed then.
         if (!has_room_for(session, SizeOf{}(graphics.area->figure) + size_of(figure)))
             return;
         add_to_boundary(graphics.area->figure, figure);

@@ -116,6 +116,7 @@ void end_field(lu* session)
 
 void gr_begin_field(lu* session)
 {
+    begin_field_additions(session->grcb.display_list);
     GraphicsParser& parser = session->grcb.parser;
     parser.field_state = GraphicsFieldState::Partition;
     parser.last_piece = false;
@@ -139,6 +140,7 @@ void wsf_graphics(buf* buffer)
 
 void gr_redraw(lu* session)
 {
+    const GatheredDiagnostics diagnostics;  // The text's reports and the picture's go out in one piece.
     session->grcb.redraw_due = false;
     if (session->grcb.display_list.segments.empty())
         return ref_scr(session, 0, session->bufsize);
@@ -147,10 +149,4 @@ void gr_redraw(lu* session)
     erase_scr(session);
     ref_scr(session, 0, session->bufsize);
     refresh_gr(session);
-}
-
-void gr_end_record(lu* session)
-{
-    if (session->grcb.redraw_due)
-        gr_redraw(session);
 }

@@ -24,6 +24,7 @@ MULTIPLY, F1, F2, F3, F4, F5, F10 = 0x6A, 0x70, 0x71, 0x72, 0x73, 0x74, 0x79
 START_PRINT = 0x08
 PROGRAM_TAB, ERASE_UNPROTECTED_TO, MODIFY_FIELD, TRANSPARENCY = 0x05, 0x12, 0x2C, 0x46
 SYMBOL_SET, PICTURE_SET = 0x42, 0x43
+STAMP = ["#.#.#.#.", ".#.#.#.#"] * 4
 
 
 def setup(model="3179-G", options=0, variant=0):
@@ -156,6 +157,23 @@ def graphics_seeds():
     across = drawing(gr.line((-far, 0), (far, 9)))
     yield "vast-figures", setup() + records(drawing(vast_arcs + far_fillets), UNLOCK, across)
     yield "empty-images", setup(variant=1) + records(drawing(empty_images + gr.image((0, 0), ["#" * 800])), UNLOCK)
+
+    # Figures whose attributes, rather than their size, make them dear, and many records that each draw a little.
+    edge_to_edge = gr.line((-360, 256), (359, -255))
+    big_symbol = ds.wsf(gr.load_symbols(PICTURE_SET, 8, [["#" * 64] * 64], gr.RED))
+    strokes = (
+        gr.attributes(line_width=16) + edge_to_edge + gr.fillet((-360, 0), (0, 250), (359, 0), (0, -250))
+        + gr.attributes(line_width=1, line_type=3) + edge_to_edge + gr.ellipse((0, 0), 300, 300)
+        + gr.attributes(line_width=255, marker=6) + gr.markers((0, 0), (far, far))
+        + gr.order(0x37, gr.words(1024, 1024)) + gr.attributes(marker=8) + gr.markers((0, 0))
+    )
+    fills = (
+        gr.area(gr.rectangle(-360, -256, 359, 255)) + gr.image((-360, 256), ["#.#" * 267] * 3)
+        + gr.image((0, 0), STAMP) + gr.attributes(character_set=PICTURE_SET)
+        + gr.string((far, far), bytes([gr.FIRST_SYMBOL]) * 40) + gr.string((0, 0), bytes([gr.FIRST_SYMBOL]) * 4)
+    )
+    yield "dear-figures", setup() + records(big_symbol, drawing(strokes), drawing(fills), UNLOCK)
+    yield "burst", setup() + records(*(drawing(gr.line((n, 0), (n + 3, 3))) for n in range(200)), ds.write())
 
     whole = gr.segment(gr.line(*points))
     pieces = whole[:3] + b"\x80" + whole[4:-6], whole[:3] + b"\x40\x00" + whole[-6:]

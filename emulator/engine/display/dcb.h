@@ -28,6 +28,7 @@ struct DrawnCursor {
 /// All sizes are in pixels; a "row" is the height of a cell and a "col" its width.
 struct dcb {
     bool text_blink_phase = false;  ///< The next tick of the timer hides the blinking text.
+    bool redraw_waiting = false;    ///< The host has changed the screen, which is drawn once its input pauses.
     DrawnCursor cursor;
 
     int row = 0;

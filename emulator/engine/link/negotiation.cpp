@@ -4,6 +4,7 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/session/trace.h"
+#include "emulator/engine/stream/presentation_space.h"
 
 using telnet::module_name;
 
@@ -34,6 +35,7 @@ void doubt_the_host()
 // A host that asks without ever reading would otherwise stop all sessions for the time limit of each answer in turn.
 void send_or_close(lu* session, ByteSpan answer)
 {
+    bring_screen_up_to_date(session);
     const std::size_t sent = send_bytes(session->sock, answer);
     if (sent == answer.size())
         return;

@@ -8,6 +8,7 @@
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/status/status_line.h"
+#include "emulator/engine/stream/presentation_space.h"
 #include "emulator/engine/stream/records.h"
 
 #include <utility>
@@ -199,6 +200,9 @@ void net_input(SocketHandle sock)
     const int count = receive_bytes(sock, area);
     if (count > 0) {
         accept_read(session, ByteSpan{area}.first(count));
+        // Half a record is not shown: the screen is drawn once it has ended.
+        if (!input_waiting(sock) && session->dscb.command == Command::None)
+            bring_screen_up_to_date(session);
     }
     else if (count == receive_closed) {
         trace(Trace::Telnet, "%s:%d Warning: read 0 bytes from network!\n", module_name, __LINE__);
@@ -227,6 +231,7 @@ void telnet_write(const buf* buffer)
     const ByteSpan framed = ByteSpan{area}.first(length);
     if (tracing(Trace::Telnet))
         dump_hex("net write", framed);
+    bring_screen_up_to_date(buffer->lu);
     if (send_bytes(buffer->lu->sock, framed) != length) {
         diagnostic("%s:%d Error writing to network, error: %d\n", module_name, __LINE__, last_socket_error());
         end_session(buffer->lu, ExitFatal);
@@ -238,5 +243,6 @@ void telnet_break(lu* session)
     constexpr std::array command{telnet::iac, telnet::brk};
     if (tracing(Trace::Telnet))
         dump_hex("Telnet break", command);
+    bring_screen_up_to_date(session);
     send_bytes(session->sock, command);
 }

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -83,8 +84,8 @@ GatheredDiagnostics::~GatheredDiagnostics()
 {
     if (--gatherers > 0 || gathered.empty())
         return;
-    write_diagnostic(gathered);
-    gathered.clear();
+    // A picture can gather megabytes, which a process that stays up for weeks should not keep.
+    write_diagnostic(std::exchange(gathered, {}));
 }
 
 char trace_character(std::uint8_t ebcdic)

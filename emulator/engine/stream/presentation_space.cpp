@@ -113,5 +113,22 @@ void erase_ps(lu* session, ScreenSize size)
 
 void redraw_screen(lu* session)
 {
+    session->dcb.redraw_waiting = false;
     gr_redraw(session);
+}
+
+void redraw_when_input_pauses(lu* session)
+{
+    session->dcb.redraw_waiting = true;
+}
+
+void bring_screen_up_to_date(lu* session)
+{
+    if (!session->dcb.redraw_waiting || session->closed)
+        return;
+    // Clearing the text area takes the cursor away with it.
+    const DrawnCursor cursor = session->dcb.cursor;
+    redraw_screen(session);
+    if (cursor.drawn)
+        show_cursor(session, cursor.position);
 }

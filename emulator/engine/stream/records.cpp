@@ -15,6 +15,8 @@
 #include "emulator/engine/stream/writes.h"
 #include "emulator/graphics/graphics.h"
 
+#include <utility>
+
 namespace {
 
 /// The rest of the engine knows each command by one code only.
@@ -145,9 +147,8 @@ void process_end_chain(lu* session)
 void end_record(lu* session)
 {
     dscb& stream = session->dscb;
-    if (is_write(stream.command) || stream.flags.wrote_in_field)
-        redraw_screen(session);
-    gr_end_record(session);
+    if (is_write(stream.command) || stream.flags.wrote_in_field || std::exchange(session->grcb.redraw_due, false))
+        redraw_when_input_pauses(session);
     process_end_chain(session);
 
     // An empty record is only an end notice, and must not complete this one again.

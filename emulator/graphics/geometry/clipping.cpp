@@ -4,12 +4,6 @@
 
 namespace {
 
-/// A stretch of a line, in fractions of the way from its start to its end.
-struct Stretch {
-    double from = 0;
-    double to = 1;
-};
-
 /// Narrows a stretch to where one coordinate lies between two bounds. False when nothing is left.
 bool narrow(Stretch& stretch, int start, int end, int low, int high)
 {
@@ -30,19 +24,27 @@ PixelPoint point_along(PixelPoint start, PixelPoint end, double fraction)
 
 }  // namespace
 
+std::optional<Stretch> stretch_within(PixelPoint start, PixelPoint end, const PixelRect& box)
+{
+    Stretch seen;
+    if (!narrow(seen, start.x, end.x, box.left, box.right) || !narrow(seen, start.y, end.y, box.top, box.bottom))
+        return std::nullopt;
+    return seen;
+}
+
 std::vector<PixelPath> visible_runs(const PixelPath& path, const PixelRect& box)
 {
     std::vector<PixelPath> runs;
     for (std::size_t next = 1; next < path.size(); ++next) {
         const PixelPoint start = path[next - 1];
         const PixelPoint end = path[next];
-        Stretch seen;
-        if (!narrow(seen, start.x, end.x, box.left, box.right) || !narrow(seen, start.y, end.y, box.top, box.bottom))
+        const std::optional<Stretch> seen = stretch_within(start, end, box);
+        if (!seen)
             continue;
-        const PixelPoint entry = point_along(start, end, seen.from);
+        const PixelPoint entry = point_along(start, end, seen->from);
         if (runs.empty() || runs.back().back() != entry)
             runs.push_back({entry});
-        runs.back().push_back(point_along(start, end, seen.to));
+        runs.back().push_back(point_along(start, end, seen->to));
     }
     return runs;
 }

@@ -5,6 +5,15 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/figures.h"
 
+/// A stretch of a line, in fractions of the way from its start to its end.
+struct Stretch {
+    double from = 0;
+    double to = 1;
+};
+
+/// The stretch of the line from `start` to `end` that lies within a box, edges included; none when it misses it.
+std::optional<Stretch> stretch_within(PixelPoint start, PixelPoint end, const PixelRect& box);
+
 /// The stretches of a path that lie within a box, edges included.
 std::vector<PixelPath> visible_runs(const PixelPath& path, const PixelRect& box);
 

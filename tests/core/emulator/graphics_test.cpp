@@ -332,7 +332,6 @@ TEST(GraphicsErrors, APictureBeyondItsBudgetIsRefusedAndWhatCameBeforeStays)
         std::size_t fit;  ///< How many of them the budget has room for.
     };
     const Case cases[] = {
-        {"figures", order(0xC2, xy(1, 1)), picture_budget.figures},
         {"points", long_line, picture_budget.points / 126},
         {"image pixels", begin_image(2040, 9) + order(0x92, Bytes(255, 0xFF)) + end_image,
          picture_budget.image_pixels / 2040},
@@ -355,6 +354,107 @@ TEST(GraphicsErrors, APictureBeyondItsBudgetIsRefusedAndWhatCameBeforeStays)
         terminal.host_sends(drawing(figure));
         EXPECT_EQ(terminal.objects().size(), 1U) << what;
     }
+}
+
+/// Corners of the graphics area of a 3179-G, in the host's coordinates of the terminal's origin.
+constexpr int area_right = 719;
+constexpr int area_bottom = -511;
+
+const Bytes whole_screen_area =
+    begin_area + order(0xC1, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom) + xy(0, area_bottom)) +
+    end_area;
+const Bytes across_the_screen = line(0, 0, area_right, area_bottom);
+
+/// How much one of the figure weighs in the picture.
+std::uint64_t work_of(const Bytes& figure, const Bytes& setting = {})
+{
+    GraphicsTerminal terminal;
+    terminal.host_sends(drawing(setting + figure));
+    return terminal.graphics.display_list.size.work;
+}
+
+TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldThatGoesBeyond)
+{
+    struct Case {
+        const char* what;
+        Bytes setting;
+        Bytes figure;
+    };
+    const Bytes big_symbols = sized_symbols(0x42, 8, 64, 64, 0, Bytes(64 * 8 * 2, 0xFF));
+    const Case cases[] = {
+        {"areas over the whole screen", {}, whole_screen_area},
+        {"wide lines", hex("1910"), across_the_screen},
+        {"dashed lines", hex("1801"), across_the_screen},
+        {"dashed circles", hex("1802") + order(0x22, xy(300, 300) + xy(0, 0)),
+         order(0xC7, xy(360, -256) + hex("0100"))},
+        {"wide fillets", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom))},
+        {"markers of a large cell", order(0x37, xy(1024, 1024)), order(0xC2, xy(360, -256))},
+        {"opaque images without rows", {}, begin_image(800, 640) + end_image},
+        {"strings of symbols", hex("3842"), order(0xC3, xy(0, -64) + Bytes(20, 0x41))},
+    };
+    for (const auto& [what, setting, figure] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(big_symbols);
+        terminal.host_sends(drawing(setting));
+        const std::uint64_t work = terminal.graphics.display_list.size.work;
+        terminal.host_sends(drawing(figure));
+        const std::uint64_t one = terminal.graphics.display_list.size.work - work;
+        const std::size_t fit = (picture_budget.work - work) / one;
+        ASSERT_LT(fit, picture_budget.figures / 2) << what << " weigh by their work, not their number";
+
+        for (const Bytes& record : fields_of(figure, fit - 1, setting))
+            terminal.host_sends(record);
+        ASSERT_EQ(terminal.prog(), 0) << what;
+        ASSERT_EQ(terminal.objects().size(), fit) << what;
+        // The field is refused whole, with the line before the figure.
+        terminal.host_sends(drawing(a_line + setting + figure + a_line));
+        EXPECT_EQ(terminal.prog(), 471) << what;
+        EXPECT_EQ(terminal.objects().size(), fit) << what;
+    }
+}
+
+TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
+{
+    const std::uint64_t tiny = work_of(line(0, 0, 1, 1));
+    // Far off, the figures weigh no more than tiny ones of their kind do.
+    EXPECT_LE(work_of(order(0xC1, xy(-30'000, 30'000) + xy(30'000, 30'000))), tiny);
+    EXPECT_LE(work_of(order(0xC7, xy(-30'000, 0) + hex("FF00")), order(0x22, xy(100, 100) + xy(0, 0))),
+              work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))));
+    EXPECT_LE(work_of(order(0xC7, xy(0, 0) + hex("0A00")), hex("19FF") + order(0x22, xy(30'000, 30'000) + xy(0, 0))),
+              work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))))
+        << "around the whole area";
+    const auto triangle = [](int x, int y, int size) {
+        return begin_area + order(0xC1, xy(x, y) + xy(x + size, y) + xy(x, y + size)) + end_area;
+    };
+    EXPECT_LE(work_of(triangle(-30'000, 20'000, 10'000)), work_of(triangle(0, 0, 1)));
+    // An area larger than the bitmap weighs the same however large it is.
+    EXPECT_EQ(work_of(triangle(-2000, -2000, 5000)), work_of(triangle(-3000, -3000, 7000)));
+    // A stroke by its length and width; an opaque image by its whole size, a clear one by the rows that it holds.
+    EXPECT_GT(work_of(across_the_screen, hex("1910")) - tiny, 8 * (work_of(across_the_screen) - tiny));
+    const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
+    EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
+    EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
+}
+
+/// A chart of 10,000 figures takes about half as long to draw as the slowest picture within the budget, and weighs as
+/// much, since the weights follow the time; it must leave room, and a chart of the usual size weigh next to nothing.
+TEST(GraphicsErrors, ABusyChartFitsWithRoomToSpare)
+{
+    // Of every kind in turn, as the bench's 10,000 objects are.
+    const Bytes figures[] = {
+        order(0xC1, xy(0, 0) + xy(40, 10) + xy(20, 30)),
+        order(0xC3, xy(0, 0) + ebcdic("Marrow")),
+        order(0xC2, xy(0, 0)),
+        order(0x22, xy(16, 10) + xy(0, 0)) + order(0xC7, xy(0, 0) + hex("0100")),
+        order(0xC5, xy(0, 0) + xy(20, 30) + xy(40, 0)),
+        begin_area + order(0xC1, xy(0, 0) + xy(0, 20) + xy(30, 20) + xy(30, 0) + xy(0, 0)) + end_area,
+        begin_image(8, 8) + order(0x92, hex("FF")) + end_image,
+    };
+    std::uint64_t work = 0;
+    for (const Bytes& figure : figures)
+        work += work_of(figure, hex("1801"));
+    EXPECT_LT(work * 10'000 / std::size(figures), picture_budget.work * 2 / 3);
+    EXPECT_LT(work * 50 / std::size(figures), picture_budget.work / 100);
 }
 
 TEST(GraphicsErrors, AnOpenAreaCanNotOutgrowTheBudget)
@@ -423,6 +523,55 @@ TEST(GraphicsStream, ARecordOfManySegmentsIsDrawnOnce)
         record += structured_field(hex("0F10 00C000") + segment(a_line, identifier));
     terminal.host_sends(record + structured_field(hex("40 00 F1 C2")));
     EXPECT_EQ(terminal.objects().size(), 1000U);
+    EXPECT_EQ(platform.graphics_redraws, 1);
+}
+
+TEST(GraphicsStream, RecordsThatArriveTogetherAreDrawnOnceAndAnAnswerFollowsTheScreenItAnswers)
+{
+    const Bytes read_buffer = hex("F2");
+    struct Case {
+        const char* what;
+        std::vector<Bytes> records;
+        int redraws;
+    };
+    std::vector<Bytes> segments;
+    for (int identifier = 0; identifier < 1000; ++identifier)
+        segments.push_back(drawing(a_line, identifier));
+    std::vector<Bytes> asked = segments;
+    asked.insert(asked.begin() + 500, read_buffer);
+    std::vector<Bytes> writes(1000, plain_write(0));
+    writes.insert(writes.begin(), drawing(a_line));
+
+    const Case cases[] = {
+        {"segments", segments, 1},
+        {"writes over a picture", writes, 1},
+        {"segments with a read among them", asked, 2},
+    };
+    for (const auto& [what, records, redraws] : cases) {
+        GraphicsTerminal together;
+        GraphicsTerminal apart;
+        Bytes wire;
+        for (const Bytes& record : records) {
+            wire += framed(record);
+            apart.host_sends(record);
+        }
+        platform.graphics_redraws = 0;
+        together.arrives(wire);
+        EXPECT_EQ(platform.graphics_redraws, redraws) << what;
+        EXPECT_EQ(together.objects(), apart.objects()) << what;
+        EXPECT_EQ(together.sent(), apart.sent()) << what;
+        EXPECT_TRUE(together.session->dcb.cursor.drawn) << what;
+    }
+}
+
+TEST(GraphicsStream, HalfARecordIsNotShownWhenTheInputPauses)
+{
+    GraphicsTerminal terminal;
+    const Bytes write = framed(plain_write(0));
+    platform.graphics_redraws = 0;
+    terminal.arrives(framed(drawing(a_line)) + Bytes(write.begin(), write.begin() + 2));
+    EXPECT_EQ(platform.graphics_redraws, 0);
+    terminal.arrives(Bytes(write.begin() + 2, write.end()));
     EXPECT_EQ(platform.graphics_redraws, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "emulator/engine/display/colors.h"
 #include "emulator/engine/link/buffers.h"
+#include "emulator/engine/stream/presentation_space.h"
 #include "emulator/engine/stream/records.h"
 #include "emulator/shell/win32/application.h"
 #include "emulator/shell/win32/open_session.h"
@@ -116,6 +117,7 @@ void DrawnSession::host_sends(const Bytes& record)
     buffer->data = buffer->area.data();
     parse_ds(buffer);
     parse_ds(get_empty_buffer(&small_pool, session, frame::end_notice));
+    bring_screen_up_to_date(session);  // As when a read holds the record and nothing after it.
 }
 
 Colors DrawnSession::cell_colors(int position, int count) const

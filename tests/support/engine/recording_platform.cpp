@@ -44,6 +44,11 @@ int receive_bytes(SocketHandle sock, std::span<std::uint8_t> area)
     return static_cast<int>(count);
 }
 
+bool input_waiting(SocketHandle sock)
+{
+    return !platform.connections.at(sock).incoming.empty();
+}
+
 std::size_t send_bytes(SocketHandle sock, ByteSpan bytes)
 {
     if (sock == no_socket || platform.connections.at(sock).refuses_sends)

@@ -119,6 +119,12 @@ int receive_bytes(SocketHandle sock, std::span<std::uint8_t> area)
     return WSAGetLastError() == WSAEWOULDBLOCK ? receive_would_block : receive_failed;
 }
 
+bool input_waiting(SocketHandle sock)
+{
+    u_long waiting = 0;
+    return ioctlsocket(sock, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
 std::size_t send_bytes(SocketHandle sock, ByteSpan bytes)
 {
     std::size_t sent = 0;

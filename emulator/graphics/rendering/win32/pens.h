@@ -9,12 +9,6 @@
 /// of a redraw, and thin outlines of filled markers. The caller selects it, and sets the mix back afterwards.
 UniquePen gr_select_pen(HDC dc, const ObjectHead& head);
 
-/// Whether the background of markers and images lets what is there show.
-constexpr bool has_clear_background(const ObjectHead& head)
-{
-    return head.background_mix == Mix::Underpaint || head.background_mix == Mix::LeaveAlone;
-}
-
 /// Draws with the selected pen.
 void stroke_path(HDC dc, const PixelPath& path);
 

@@ -241,8 +241,8 @@ void draw_string(lu* session, const StringFigure& text)
 struct Renderer {
     lu* session;
     const ObjectHead& head;
-    ImagesOfRedraw& images;
     DeviceShare& share;
+    ImagesOfRedraw& images;
 
     void operator()(const StringFigure& text) const { draw_string(session, text); }
     void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points, share); }
@@ -266,12 +266,12 @@ void refresh_gr(lu* session)
     const HiddenGraphicsCursor graphics_cursor{session};
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
-    ImagesOfRedraw images = images_of(session, list);
     DeviceShare share;
+    ImagesOfRedraw images = images_of(session, list);
     for_each_object(list, [&](DisplayObject& object) {
         const UniquePen pen = gr_select_pen(dc, object.head);
         const SelectedObject selected{dc, pen.get()};
-        std::visit(Renderer{session, object.head, images, share}, object.figure);
+        std::visit(Renderer{session, object.head, share, images}, object.figure);
     });
     SetROP2(dc, R2_COPYPEN);
     invalidate_window(session);
