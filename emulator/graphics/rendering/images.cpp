@@ -68,40 +68,7 @@ void paint_row(std::uint32_t* row, int x, Bits bits, int left, int right, const 
         paint_pixel(row[x + column], bits, column, quartets);
 }
 
-constexpr bool contains(const PixelRect& outer, const PixelRect& inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-constexpr long long area_of(const PixelRect& rect)
-{
-    return static_cast<long long>(rect.width()) * rect.height();
-}
-
 }  // namespace
-
-std::vector<bool> hidden_images(std::span<const PaintedImage> images)
-{
-    // The largest of the opaque ones after the image in hand, none inside another.
-    constexpr std::size_t most_covers = 16;
-    std::vector<PixelRect> covers;
-    std::vector<bool> hidden(images.size());
-    for (std::size_t index = images.size(); index-- > 0;) {
-        const PixelRect& reach = images[index].reach;
-        hidden[index] = reach.empty() ||
-                        std::ranges::any_of(covers, [&](const PixelRect& cover) { return contains(cover, reach); });
-        if (hidden[index] || !images[index].opaque)
-            continue;
-        std::erase_if(covers, [&](const PixelRect& cover) { return contains(reach, cover); });
-        if (covers.size() < most_covers)
-            covers.push_back(reach);
-        else if (const auto smallest = std::ranges::min_element(covers, {}, area_of);
-                 area_of(*smallest) < area_of(reach))
-            *smallest = reach;
-    }
-    return hidden;
-}
 
 void paint_image(const PixelPlane& plane, const ImageFigure& image, std::uint32_t color, bool opaque)
 {

@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+constexpr long long area_of(const PixelRect& rect)
+{
+    return static_cast<long long>(rect.width()) * rect.height();
+}
+
+}  // namespace
+
 void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix mix)
 {
     if (plane.contains(x, y))
@@ -91,4 +106,27 @@ void SpanSet::paint(const PixelPlane& plane, std::uint32_t color, Mix mix)
 {
     for (const PixelRect& run : take_union())
         mix_span(plane, run.top, run.left, run.right, color, mix);
+}
+
+std::vector<bool> hidden_pieces(std::span<const PaintedPiece> pieces)
+{
+    // The largest of the covers after the piece in hand, none inside another.
+    constexpr std::size_t most_covers = 16;
+    std::vector<PixelRect> covers;
+    std::vector<bool> hidden(pieces.size());
+    for (std::size_t index = pieces.size(); index-- > 0;) {
+        const PixelRect& reach = pieces[index].reach;
+        hidden[index] = reach.empty() ||
+                        std::ranges::any_of(covers, [&](const PixelRect& cover) { return contains(cover, reach); });
+        const PixelRect& replaced = pieces[index].cover;
+        if (hidden[index] || replaced.empty())
+            continue;
+        std::erase_if(covers, [&](const PixelRect& cover) { return contains(replaced, cover); });
+        if (covers.size() < most_covers)
+            covers.push_back(replaced);
+        else if (const auto smallest = std::ranges::min_element(covers, {}, area_of);
+                 area_of(*smallest) < area_of(replaced))
+            *smallest = replaced;
+    }
+    return hidden;
 }

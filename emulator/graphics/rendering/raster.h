@@ -7,6 +7,7 @@
 #include "emulator/graphics/codes.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 /// What a mix makes of the colour and what the bitmap holds, bit for bit as the device's raster operations do.
@@ -73,4 +74,25 @@ private:
 
     PixelRect box_;
     std::vector<Span> spans_;
+};
+
+/// A piece of a redraw, such as an image or one marker of a figure: where it can change the bitmap, and the part of
+/// that which it replaces whole whatever was there (an opaque image, a marker's cell filled with the background), or
+/// none.
+struct PaintedPiece {
+    PixelRect reach;
+    PixelRect cover;
+};
+
+/// For pieces in the order of drawing: whether each lies wholly within the cover of a later one, so that painting it
+/// would change nothing that is seen. Each is compared with a few of the largest covers that follow it, so the time
+/// stays in proportion to their number.
+std::vector<bool> hidden_pieces(std::span<const PaintedPiece> pieces);
+
+/// The pieces of one redraw that are left out, taken in the order of drawing.
+struct HiddenPieces {
+    std::vector<bool> hidden;
+    std::size_t next = 0;
+
+    bool take() { return next < hidden.size() && hidden[next++]; }
 };

@@ -4,6 +4,7 @@
 #include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/rendering/images.h"
+#include "emulator/graphics/rendering/raster.h"
 #include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
@@ -157,26 +158,40 @@ TEST(Images, AnOpaqueImagePaintsItsWholeSizeAndAClearOneOnlyItsSetPixels)
     }
 }
 
-TEST(Images, OnlyAnImageThatALaterOpaqueOneCoversWholeIsHidden)
+/// An opaque image replaces all that it can change; a clear one, or a marker's pen beyond its cell, does not.
+PaintedPiece opaque(const PixelRect& rect)
+{
+    return {rect, rect};
+}
+
+PaintedPiece clear(const PixelRect& rect)
+{
+    return {rect, {}};
+}
+
+TEST(Redraw, OnlyAPieceThatALaterOneCoversWholeIsLeftOut)
 {
     constexpr PixelRect screen_wide{0, 0, 720, 560};
     constexpr PixelRect inside{10, 10, 20, 20};
-    const std::pair<std::vector<PaintedImage>, std::vector<bool>> cases[] = {
-        {{{screen_wide, true}, {screen_wide, true}, {screen_wide, true}}, {true, true, false}},
-        {{{inside, false}, {screen_wide, true}}, {true, false}},
-        {{{screen_wide, true}, {inside, true}}, {false, false}},
-        {{{inside, true}, {screen_wide, false}}, {false, false}},
-        {{{inside, true}, {{10, 10, 20, 19}, true}, {{11, 10, 20, 20}, true}}, {false, false, false}},
-        {{{{}, true}, {inside, true}}, {true, false}},
+    const PaintedPiece wide_pen_marker{{0, 0, 30, 30}, inside};
+    const std::pair<std::vector<PaintedPiece>, std::vector<bool>> cases[] = {
+        {{opaque(screen_wide), opaque(screen_wide), opaque(screen_wide)}, {true, true, false}},
+        {{clear(inside), opaque(screen_wide)}, {true, false}},
+        {{opaque(screen_wide), opaque(inside)}, {false, false}},
+        {{opaque(inside), clear(screen_wide)}, {false, false}},
+        {{opaque(inside), opaque({10, 10, 20, 19}), opaque({11, 10, 20, 20})}, {false, false, false}},
+        {{opaque({}), opaque(inside)}, {true, false}},
+        {{wide_pen_marker, wide_pen_marker}, {false, false}},
+        {{clear(inside), wide_pen_marker}, {true, false}},
     };
-    for (const auto& [images, hidden] : cases)
-        EXPECT_EQ(hidden_images(images), hidden) << images.size() << " images";
+    for (const auto& [pieces, hidden] : cases)
+        EXPECT_EQ(hidden_pieces(pieces), hidden) << pieces.size() << " pieces";
 
     // However many follow, of which the largest is kept.
-    std::vector<PaintedImage> many{{inside, true}, {screen_wide, true}};
+    std::vector<PaintedPiece> many{opaque(inside), opaque(screen_wide)};
     for (int x = 0; x < 100; ++x)
-        many.push_back({{x, 0, x + 2, 2}, true});
-    const std::vector<bool> seen = hidden_images(many);
+        many.push_back(opaque({x, 0, x + 2, 2}));
+    const std::vector<bool> seen = hidden_pieces(many);
     EXPECT_TRUE(seen[0]);
     EXPECT_EQ(std::ranges::count(seen, true), 1);
 }

@@ -70,6 +70,11 @@ void gr_predefined_marker(const lu* session, const MarkerShape& shape, const Obj
     paint_strokes(session_pixels(session), outlines, pen);
 }
 
+PixelRect marker_cell(const MarkerFigure& markers, PixelPoint corner)
+{
+    return shifted({0, 0, markers.width, markers.height}, corner.x, corner.y);
+}
+
 /// Where a marker can paint: its cell, and as far as its pen reaches beyond the shape within it.
 PixelRect marker_reach(const MarkerFigure& markers, PixelPoint corner, int pen_width)
 {
@@ -80,7 +85,19 @@ PixelRect marker_reach(const MarkerFigure& markers, PixelPoint corner, int pen_w
 
 }  // namespace
 
-void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& markers)
+void add_marker_pieces(std::vector<PaintedPiece>& pieces, const lu* session, const ObjectHead& head,
+                       const MarkerFigure& markers)
+{
+    const int pen_width = line_pen(head, colormap[head.color]).width;
+    const PixelRect bitmap = whole_bitmap(session);
+    for (const PixelPoint corner : markers.corners) {
+        const PixelRect cell = intersection(marker_cell(markers, corner), bitmap);
+        pieces.push_back({intersection(marker_reach(markers, corner, pen_width), bitmap),
+                          has_clear_background(head) ? PixelRect{} : cell});
+    }
+}
+
+void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& markers, HiddenPieces& hidden)
 {
     if (markers.symbol > MarkerSymbol::Circle && markers.symbol < MarkerSymbol::Blank) {
         diagnostic("%s: %s: invalid marker symbol: 0x%x, default used\n", program_name, "gr_predefined_marker",
@@ -88,14 +105,12 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
         markers.symbol = MarkerSymbol::Default;
     }
     const LinePen pen = line_pen(head, colormap[head.color]);
-    const PixelRect bitmap = whole_bitmap(session);
     const std::uint32_t background = plane_pixel(session->dcb.bg);
     for (const PixelPoint corner : markers.corners) {
-        if (!overlap(marker_reach(markers, corner, pen.width), bitmap))
+        if (hidden.take())
             continue;
         if (!has_clear_background(head))
-            fill_cell(session_pixels(session), shifted({0, 0, markers.width, markers.height}, corner.x, corner.y),
-                      background);
+            fill_cell(session_pixels(session), marker_cell(markers, corner), background);
         gr_predefined_marker(session, marker_shape(markers.symbol, corner, markers.width, markers.height), head, pen);
     }
 }

@@ -148,27 +148,26 @@ void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc, D
         paint_runs(session_pixels(session), runs, pen, runs.front().front());
 }
 
-/// The images of one redraw in the order of drawing, and which of them a later one hides.
-struct ImagesOfRedraw {
-    std::vector<bool> hidden;
-    std::size_t next = 0;
-};
-
-ImagesOfRedraw images_of(const lu* session, DisplayList& list)
+/// The images and markers of one redraw in the order of drawing, of which those that a later one covers are left out.
+HiddenPieces hidden_in(const lu* session, DisplayList& list)
 {
-    std::vector<PaintedImage> images;
+    std::vector<PaintedPiece> pieces;
     for_each_object(list, [&](const DisplayObject& object) {
         if (const auto* image = std::get_if<ImageFigure>(&object.figure)) {
             const bool opaque = !has_clear_background(object.head);
-            images.push_back({image_reach(*image, whole_bitmap(session), opaque), opaque});
+            const PixelRect reach = image_reach(*image, whole_bitmap(session), opaque);
+            pieces.push_back({reach, opaque ? reach : PixelRect{}});
+        }
+        else if (const auto* markers = std::get_if<MarkerFigure>(&object.figure)) {
+            add_marker_pieces(pieces, session, object.head, *markers);
         }
     });
-    return {hidden_images(images)};
+    return {hidden_pieces(pieces)};
 }
 
-void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image, ImagesOfRedraw& images)
+void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image, HiddenPieces& hidden)
 {
-    if (!images.hidden[images.next++])
+    if (!hidden.take())
         paint_image(session_pixels(session), image, plane_pixel(colormap[head.color]), !has_clear_background(head));
 }
 
@@ -242,14 +241,14 @@ struct Renderer {
     lu* session;
     const ObjectHead& head;
     DeviceShare& share;
-    ImagesOfRedraw& images;
+    HiddenPieces& hidden;
 
     void operator()(const StringFigure& text) const { draw_string(session, text); }
     void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points, share); }
-    void operator()(const ImageFigure& image) const { draw_image(session, head, image, images); }
+    void operator()(const ImageFigure& image) const { draw_image(session, head, image, hidden); }
     void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc, share); }
     void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet, share); }
-    void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers); }
+    void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers, hidden); }
     void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
 };
 
@@ -267,11 +266,11 @@ void refresh_gr(lu* session)
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
     DeviceShare share;
-    ImagesOfRedraw images = images_of(session, list);
+    HiddenPieces hidden = hidden_in(session, list);
     for_each_object(list, [&](DisplayObject& object) {
         const UniquePen pen = gr_select_pen(dc, object.head);
         const SelectedObject selected{dc, pen.get()};
-        std::visit(Renderer{session, object.head, share, images}, object.figure);
+        std::visit(Renderer{session, object.head, share, hidden}, object.figure);
     });
     SetROP2(dc, R2_COPYPEN);
     invalidate_window(session);
