@@ -15,6 +15,30 @@ constexpr long long area_of(const PixelRect& rect)
     return static_cast<long long>(rect.width()) * rect.height();
 }
 
+/// Replaces a part by what of it lies outside `later`, the bands above and below it and those beside it: the part
+/// becomes the first of them, or empty, and the rest go at the end.
+void cut_away(std::vector<PixelRect>& parts, std::size_t part, const PixelRect& later)
+{
+    const PixelRect whole = parts[part];
+    const int top = std::max(whole.top, later.top);
+    const int bottom = std::min(whole.bottom, later.bottom);
+    const PixelRect bands[] = {
+        {whole.left, whole.top, whole.right, top},
+        {whole.left, bottom, whole.right, whole.bottom},
+        {whole.left, top, std::max(whole.left, later.left), bottom},
+        {std::min(whole.right, later.right), top, whole.right, bottom},
+    };
+    parts[part] = {};
+    for (const PixelRect& band : bands) {
+        if (band.empty())
+            continue;
+        if (parts[part].empty())
+            parts[part] = band;
+        else
+            parts.push_back(band);
+    }
+}
+
 }  // namespace
 
 void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix mix)
@@ -108,19 +132,37 @@ void SpanSet::paint(const PixelPlane& plane, std::uint32_t color, Mix mix)
         mix_span(plane, run.top, run.left, run.right, color, mix);
 }
 
-std::vector<bool> hidden_pieces(std::span<const PaintedPiece> pieces)
+PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
 {
     // The largest of the covers after the piece in hand, none inside another.
     constexpr std::size_t most_covers = 16;
+    // A cover cut into more pieces than this is painted whole where it is still to be cut.
+    constexpr std::size_t most_parts = 64;
     std::vector<PixelRect> covers;
-    std::vector<bool> hidden(pieces.size());
+    PiecePlan plan{
+        std::vector<bool>(pieces.size()), std::vector<std::pair<std::size_t, std::size_t>>(pieces.size()), {}};
     for (std::size_t index = pieces.size(); index-- > 0;) {
         const PixelRect& reach = pieces[index].reach;
-        hidden[index] = reach.empty() ||
-                        std::ranges::any_of(covers, [&](const PixelRect& cover) { return contains(cover, reach); });
+        plan.hidden[index] = reach.empty() || std::ranges::any_of(covers, [&](const PixelRect& cover) {
+                                 return contains(cover, reach);
+                             });
         const PixelRect& replaced = pieces[index].cover;
-        if (hidden[index] || replaced.empty())
+        if (plan.hidden[index] || replaced.empty())
             continue;
+
+        const std::size_t first = plan.exposed.size();
+        plan.exposed.push_back(replaced);
+        for (const PixelRect& later : covers) {
+            for (std::size_t part = first, end = plan.exposed.size(); part < end && end - first < most_parts; ++part) {
+                if (overlap(plan.exposed[part], later))
+                    cut_away(plan.exposed, part, later);
+            }
+            const auto emptied = std::remove_if(plan.exposed.begin() + static_cast<std::ptrdiff_t>(first),
+                                                plan.exposed.end(), [](const PixelRect& part) { return part.empty(); });
+            plan.exposed.erase(emptied, plan.exposed.end());
+        }
+        plan.ranges[index] = {first, plan.exposed.size()};
+
         std::erase_if(covers, [&](const PixelRect& cover) { return contains(replaced, cover); });
         if (covers.size() < most_covers)
             covers.push_back(replaced);
@@ -128,5 +170,5 @@ std::vector<bool> hidden_pieces(std::span<const PaintedPiece> pieces)
                  area_of(*smallest) < area_of(replaced))
             *smallest = replaced;
     }
-    return hidden;
+    return plan;
 }

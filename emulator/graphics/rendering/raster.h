@@ -84,15 +84,32 @@ struct PaintedPiece {
     PixelRect cover;
 };
 
-/// For pieces in the order of drawing: whether each lies wholly within the cover of a later one, so that painting it
-/// would change nothing that is seen. Each is compared with a few of the largest covers that follow it, so the time
-/// stays in proportion to their number.
-std::vector<bool> hidden_pieces(std::span<const PaintedPiece> pieces);
-
-/// The pieces of one redraw that are left out, taken in the order of drawing.
-struct HiddenPieces {
+/// What a redraw paints of its pieces.
+struct PiecePlan {
+    /// Whether each lies wholly within the cover of a later one, so that painting it would change nothing that is seen.
     std::vector<bool> hidden;
+    /// For each piece, `exposed` from the first to the second number: the parts of its cover that no later cover paints
+    /// over. What a later cover paints over ends as that cover leaves it, whatever was painted there before.
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<PixelRect> exposed;
+};
+
+/// For pieces in the order of drawing. Each is compared with a few of the largest covers that follow it, so the time
+/// stays in proportion to their number.
+PiecePlan plan_pieces(std::span<const PaintedPiece> pieces);
+
+/// The pieces of one redraw, taken in the order of drawing.
+struct HiddenPieces {
+    PiecePlan plan;
     std::size_t next = 0;
 
-    bool take() { return next < hidden.size() && hidden[next++]; }
+    /// Whether the next piece is left out.
+    bool take() { return next < plan.hidden.size() && plan.hidden[next++]; }
+
+    /// What is to be painted of the cover of the piece last taken.
+    std::span<const PixelRect> exposed() const
+    {
+        const auto [first, last] = plan.ranges[next - 1];
+        return std::span{plan.exposed}.subspan(first, last - first);
+    }
 };

@@ -185,15 +185,31 @@ TEST(Redraw, OnlyAPieceThatALaterOneCoversWholeIsLeftOut)
         {{clear(inside), wide_pen_marker}, {true, false}},
     };
     for (const auto& [pieces, hidden] : cases)
-        EXPECT_EQ(hidden_pieces(pieces), hidden) << pieces.size() << " pieces";
+        EXPECT_EQ(plan_pieces(pieces).hidden, hidden) << pieces.size() << " pieces";
 
     // However many follow, of which the largest is kept.
     std::vector<PaintedPiece> many{opaque(inside), opaque(screen_wide)};
     for (int x = 0; x < 100; ++x)
         many.push_back(opaque({x, 0, x + 2, 2}));
-    const std::vector<bool> seen = hidden_pieces(many);
+    const std::vector<bool> seen = plan_pieces(many).hidden;
     EXPECT_TRUE(seen[0]);
     EXPECT_EQ(std::ranges::count(seen, true), 1);
+}
+
+TEST(Redraw, OfACoverOnlyWhatNoLaterOneCoversIsPainted)
+{
+    const PiecePlan plan = plan_pieces(std::vector{opaque({0, 0, 10, 10}), clear({0, 0, 10, 10}), opaque({5, 0, 20, 5}),
+                                                   opaque({0, 8, 3, 20}), clear({0, 0, 9, 9})});
+    auto exposed = [&](std::size_t piece) {
+        const auto [first, last] = plan.ranges[piece];
+        std::vector<PixelRect> parts(plan.exposed.begin() + first, plan.exposed.begin() + last);
+        std::ranges::sort(parts, {}, [](const PixelRect& part) { return std::tuple{part.top, part.left}; });
+        return parts;
+    };
+    EXPECT_EQ(exposed(0), (std::vector<PixelRect>{{0, 0, 5, 5}, {0, 5, 10, 8}, {3, 8, 10, 10}}));
+    EXPECT_TRUE(exposed(1).empty()) << "a clear piece replaces nothing";
+    EXPECT_EQ(exposed(2), (std::vector<PixelRect>{{5, 0, 20, 5}}));
+    EXPECT_EQ(std::ranges::count(plan.hidden, true), 0);
 }
 
 /// The spans of rows `top` to `bottom` - 1, each the same.

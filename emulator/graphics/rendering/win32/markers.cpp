@@ -109,8 +109,8 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
     for (const PixelPoint corner : markers.corners) {
         if (hidden.take())
             continue;
-        if (!has_clear_background(head))
-            fill_cell(session_pixels(session), marker_cell(markers, corner), background);
+        for (const PixelRect& part : hidden.exposed())
+            fill_cell(session_pixels(session), part, background);
         gr_predefined_marker(session, marker_shape(markers.symbol, corner, markers.width, markers.height), head, pen);
     }
 }

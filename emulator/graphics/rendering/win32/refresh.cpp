@@ -162,7 +162,7 @@ HiddenPieces hidden_in(const lu* session, DisplayList& list)
             add_marker_pieces(pieces, session, object.head, *markers);
         }
     });
-    return {hidden_pieces(pieces)};
+    return {plan_pieces(pieces)};
 }
 
 void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image, HiddenPieces& hidden)
