@@ -54,9 +54,11 @@ void gr_predefined_marker(const lu* session, const MarkerShape& shape, const Obj
             const SelectedObject outline{dc, device_outline ? GetCurrentObject(dc, OBJ_PEN) : GetStockObject(NULL_PEN)};
             fill_path(dc, shape.filled_polygon);
         }
-        if (shape.filled_circle)
+        // The device takes time over a large circle even where none of it shows.
+        const auto shows = [&](const PixelRect& box) { return overlap(box, whole_bitmap(session)); };
+        if (shape.filled_circle && shows(*shape.filled_circle))
             draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH), device_outline);
-        if (shape.circle && device_outline)
+        if (shape.circle && device_outline && shows(*shape.circle))
             draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH), true);
     }
     if (device_outline)
