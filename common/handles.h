@@ -19,6 +19,7 @@ using UniqueBitmap = UniqueResource<HBITMAP, DeleteObject>;
 using UniqueBrush = UniqueResource<HBRUSH, DeleteObject>;
 using UniqueFont = UniqueResource<HFONT, DeleteObject>;
 using UniquePen = UniqueResource<HPEN, DeleteObject>;
+using UniqueRegion = UniqueResource<HRGN, DeleteObject>;
 using UniqueWindow = UniqueResource<HWND, DestroyWindow>;
 using UniqueMemoryDC = UniqueResource<HDC, DeleteDC>;
 using UniqueKey = UniqueResource<HKEY, RegCloseKey>;

@@ -9,6 +9,8 @@
 #include "emulator/graphics/rendering/win32/pens.h"
 
 #include <climits>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -19,6 +21,26 @@ void draw_circle(HDC dc, const PixelRect& box, HGDIOBJ brush, bool outline)
     const SelectedObject pen{dc, outline ? GetCurrentObject(dc, OBJ_PEN) : GetStockObject(NULL_PEN)};
     Ellipse(dc, box.left, box.top, box.right, box.bottom);
 }
+
+/// Keeps what the device draws to the parts given, for as long as it lives.
+class ClippedTo {
+public:
+    ClippedTo(HDC dc, std::span<const PixelRect> parts) : dc_{dc}
+    {
+        const UniqueRegion region{CreateRectRgn(0, 0, 0, 0)};
+        for (const PixelRect& part : parts) {
+            const UniqueRegion piece{CreateRectRgn(part.left, part.top, part.right, part.bottom)};
+            CombineRgn(region.get(), region.get(), piece.get(), RGN_OR);
+        }
+        SelectClipRgn(dc_, region.get());
+    }
+    ~ClippedTo() { SelectClipRgn(dc_, nullptr); }
+    ClippedTo(const ClippedTo&) = delete;
+    ClippedTo& operator=(const ClippedTo&) = delete;
+
+private:
+    HDC dc_;
+};
 
 /// Covers the rectangle with the colour whatever the mix, as a brush does.
 void fill_cell(const PixelPlane& plane, const PixelRect& rect, std::uint32_t color)
@@ -38,7 +60,8 @@ PixelPath circle_path(const PixelRect& box)
 
 /// The filled polygon and the circles are filled by the device, with a brush of the object's colour. The device
 /// outlines them too with a thin solid pen; any other pen's outline is painted here, which costs what it paints.
-void gr_predefined_marker(const lu* session, const MarkerShape& shape, const ObjectHead& head, const LinePen& pen)
+void gr_predefined_marker(const lu* session, const MarkerShape& shape, const ObjectHead& head, const LinePen& pen,
+                          std::optional<std::span<const PixelRect>> exposed)
 {
     paint_strokes(session_pixels(session), shape.strokes, pen);
     if (shape.filled_square)
@@ -56,8 +79,13 @@ void gr_predefined_marker(const lu* session, const MarkerShape& shape, const Obj
         }
         // The device takes time over a large circle even where none of it shows.
         const auto shows = [&](const PixelRect& box) { return overlap(box, whole_bitmap(session)); };
-        if (shape.filled_circle && shows(*shape.filled_circle))
+        if (shape.filled_circle && shows(*shape.filled_circle)) {
+            // What later cells fill again need not be drawn, and a large circle takes the device time.
+            std::optional<ClippedTo> clipped;
+            if (exposed)
+                clipped.emplace(dc, *exposed);
             draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH), device_outline);
+        }
         if (shape.circle && device_outline && shows(*shape.circle))
             draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH), true);
     }
@@ -111,8 +139,10 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
     for (const PixelPoint corner : markers.corners) {
         if (hidden.take())
             continue;
-        for (const PixelRect& part : hidden.exposed())
+        const std::span<const PixelRect> exposed = hidden.exposed();
+        for (const PixelRect& part : exposed)
             fill_cell(session_pixels(session), part, background);
-        gr_predefined_marker(session, marker_shape(markers.symbol, corner, markers.width, markers.height), head, pen);
+        gr_predefined_marker(session, marker_shape(markers.symbol, corner, markers.width, markers.height), head, pen,
+                             has_clear_background(head) ? std::nullopt : std::optional{exposed});
     }
 }
