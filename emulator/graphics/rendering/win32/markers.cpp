@@ -6,6 +6,7 @@
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/rendering/line_painting.h"
+#include "emulator/graphics/rendering/win32/circles.h"
 #include "emulator/graphics/rendering/win32/pens.h"
 
 #include <climits>
@@ -79,14 +80,17 @@ void gr_predefined_marker(const lu* session, const MarkerShape& shape, const Obj
         }
         // The device takes time over a large circle even where none of it shows.
         const auto shows = [&](const PixelRect& box) { return overlap(box, whole_bitmap(session)); };
-        if (shape.filled_circle && shows(*shape.filled_circle)) {
-            // What later cells fill again need not be drawn, and a large circle takes the device time.
+        // What later cells fill again need not be drawn. The device itself draws only circles too large to learn.
+        if (shape.filled_circle && shows(*shape.filled_circle) &&
+            !paint_device_circle(session_pixels(session), *shape.filled_circle, {true, device_outline}, pen.color,
+                                 pen.mix, exposed)) {
             std::optional<ClippedTo> clipped;
             if (exposed)
                 clipped.emplace(dc, *exposed);
             draw_circle(dc, *shape.filled_circle, GetStockObject(DC_BRUSH), device_outline);
         }
-        if (shape.circle && device_outline && shows(*shape.circle))
+        if (shape.circle && device_outline && shows(*shape.circle) &&
+            !paint_device_circle(session_pixels(session), *shape.circle, {false, true}, pen.color, pen.mix, exposed))
             draw_circle(dc, *shape.circle, GetStockObject(NULL_BRUSH), true);
     }
     if (device_outline)
