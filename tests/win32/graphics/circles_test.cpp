@@ -1,6 +1,7 @@
 #include "common/handles.h"
 #include "emulator/graphics/geometry/points.h"
 #include "emulator/graphics/rendering/win32/circles.h"
+#include "tests/support/display/plane_bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -10,34 +11,17 @@
 namespace {
 
 /// A bitmap like the session's, over a pattern of colours, that the device draws into.
-struct Bitmap {
+struct Bitmap : SelectedPlane {
     static constexpr int width = 90;
     static constexpr int height = 70;
 
-    UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
-    UniqueBitmap bitmap;
-    PixelPlane plane;
-
-    Bitmap()
+    Bitmap() : SelectedPlane{width, height}
     {
-        BITMAPINFO description{};
-        description.bmiHeader.biSize = sizeof description.bmiHeader;
-        description.bmiHeader.biWidth = width;
-        description.bmiHeader.biHeight = -height;
-        description.bmiHeader.biPlanes = 1;
-        description.bmiHeader.biBitCount = 32;
-        description.bmiHeader.biCompression = BI_RGB;
-        void* memory = nullptr;
-        bitmap.reset(CreateDIBSection(dc.get(), &description, DIB_RGB_COLORS, &memory, nullptr, 0));
-        SelectObject(dc.get(), bitmap.get());
-        plane = {static_cast<std::uint32_t*>(memory), width, height};
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
                 plane.at(x, y) = static_cast<std::uint32_t>(x * 0x030507 + y * 0x110D0B) & 0xFFFFFF;
         }
     }
-
-    std::vector<std::uint32_t> pixels() const { return {plane.pixels, plane.pixels + width * height}; }
 };
 
 /// Each size of circle that a marker can have, partly off the bitmap or not, with each part and mix, comes out as the

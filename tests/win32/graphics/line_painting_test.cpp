@@ -3,6 +3,8 @@
 #include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/rendering/line_painting.h"
 
+#include "tests/support/display/plane_bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,25 +17,8 @@ constexpr int width = 320;
 constexpr int height = 240;
 
 /// A bitmap like the session's, and its memory.
-struct Bitmap {
-    UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
-    UniqueBitmap bitmap;
-    PixelPlane plane;
-
-    Bitmap()
-    {
-        BITMAPINFO description{};
-        description.bmiHeader.biSize = sizeof description.bmiHeader;
-        description.bmiHeader.biWidth = width;
-        description.bmiHeader.biHeight = -height;
-        description.bmiHeader.biPlanes = 1;
-        description.bmiHeader.biBitCount = 32;
-        description.bmiHeader.biCompression = BI_RGB;
-        void* memory = nullptr;
-        bitmap.reset(CreateDIBSection(dc.get(), &description, DIB_RGB_COLORS, &memory, nullptr, 0));
-        SelectObject(dc.get(), bitmap.get());
-        plane = {static_cast<std::uint32_t*>(memory), width, height};
-    }
+struct Bitmap : SelectedPlane {
+    Bitmap() : SelectedPlane{width, height} {}
 
     void clear() const
     {

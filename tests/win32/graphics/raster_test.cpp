@@ -1,5 +1,6 @@
 #include "common/handles.h"
 #include "emulator/graphics/rendering/raster.h"
+#include "tests/support/display/plane_bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,10 @@ namespace {
 TEST(Raster, EachMixIsTheDevicesOwn)
 {
     constexpr int size = 16;
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof description.bmiHeader;
-    description.bmiHeader.biWidth = size;
-    description.bmiHeader.biHeight = -1;
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    description.bmiHeader.biCompression = BI_RGB;
-    const UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
-    void* memory = nullptr;
-    const UniqueBitmap bitmap{CreateDIBSection(dc.get(), &description, DIB_RGB_COLORS, &memory, nullptr, 0)};
-    ASSERT_TRUE(bitmap);
-    const SelectedObject selected_bitmap{dc.get(), bitmap.get()};
-    const PixelPlane plane{static_cast<std::uint32_t*>(memory), size, 1};
+    const SelectedPlane bitmap{size, 1};
+    ASSERT_TRUE(bitmap.made.bitmap);
+    const HDC dc = bitmap.dc.get();
+    const PixelPlane& plane = bitmap.plane;
 
     const Color color = RGB(0xF0, 0x3C, 0x96);
     const struct {
@@ -39,11 +31,11 @@ TEST(Raster, EachMixIsTheDevicesOwn)
         std::vector<std::uint32_t> before(size);
         for (int x = 0; x < size; ++x)
             before[x] = plane.pixels[x] = 0x00FFFFFFU / (size - 1) * static_cast<unsigned>(x);
-        SetROP2(dc.get(), pen);
+        SetROP2(dc, pen);
         const UniquePen line{CreatePen(PS_SOLID, 1, color)};
-        const SelectedObject selected_pen{dc.get(), line.get()};
-        MoveToEx(dc.get(), 0, 0, nullptr);
-        LineTo(dc.get(), size, 0);
+        const SelectedObject selected_pen{dc, line.get()};
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, size, 0);
         GdiFlush();
         for (int x = 0; x < size; ++x)
             EXPECT_EQ(plane.pixels[x], mixed(plane_pixel(color), before[x], mix)) << static_cast<int>(mix) << " " << x;

@@ -3,6 +3,8 @@
 #include "emulator/engine/session/files.h"
 #include "emulator/engine/session/trace.h"
 
+#include <utility>
+
 namespace {
 
 // DSPDxax: the brush where the source is white, else the target.
@@ -99,4 +101,26 @@ UniqueBitmap create_dib(HDC dc, const Dib& dib)
     if (!bitmap)
         diagnostic(" CreateDIBitmap failed, error=0x%x\n", static_cast<unsigned>(GetLastError()));
     return bitmap;
+}
+
+BITMAPINFO plane_description(int width, int height)
+{
+    BITMAPINFO description{};
+    description.bmiHeader.biSize = sizeof description.bmiHeader;
+    description.bmiHeader.biWidth = width;
+    description.bmiHeader.biHeight = -height;  // The top row first.
+    description.bmiHeader.biPlanes = 1;
+    description.bmiHeader.biBitCount = 32;
+    description.bmiHeader.biCompression = BI_RGB;
+    return description;
+}
+
+PlaneBitmap create_plane_bitmap(HDC dc, int width, int height)
+{
+    const BITMAPINFO description = plane_description(width, height);
+    void* memory = nullptr;
+    UniqueBitmap bitmap{CreateDIBSection(dc, &description, DIB_RGB_COLORS, &memory, nullptr, 0)};
+    if (!bitmap || !memory)
+        return {};
+    return {std::move(bitmap), {static_cast<std::uint32_t*>(memory), width, height}};
 }

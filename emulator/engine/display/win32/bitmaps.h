@@ -3,6 +3,7 @@
 
 #include "common/handles.h"
 #include "emulator/engine/display/dib.h"
+#include "emulator/engine/display/pixel_plane.h"
 
 #include <optional>
 
@@ -24,3 +25,14 @@ std::optional<Dib> load_dib_file(const char* path);
 
 /// A bitmap for the device. None on failure, or when `dib` lacks some of its bits.
 UniqueBitmap create_dib(HDC dc, const Dib& dib);
+
+/// How a bitmap of 32 bits a pixel, top row first, is described: the session's, and any that is painted as it is.
+BITMAPINFO plane_description(int width, int height);
+
+/// Such a bitmap, and its memory. No bitmap on failure.
+struct PlaneBitmap {
+    UniqueBitmap bitmap;
+    PixelPlane plane;
+};
+
+PlaneBitmap create_plane_bitmap(HDC dc, int width, int height);

@@ -1,6 +1,7 @@
 #include "emulator/engine/display/win32/surface.h"
 
 #include "emulator/engine/display/geometry.h"
+#include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/engine/display/win32/cursor.h"
 #include "emulator/engine/display/win32/painting.h"
 #include "emulator/engine/platform.h"
@@ -9,6 +10,8 @@
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/win32/program.h"
 #include "emulator/graphics/rendering/win32/patterns.h"
+
+#include <utility>
 
 namespace {
 
@@ -36,18 +39,11 @@ bool create_bitmap(lu* session)
     const dcb& display = session->dcb;
     DisplaySurface& surface = *display.surface;
     const HDC dc = surface.hdc.get();
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof description.bmiHeader;
-    description.bmiHeader.biWidth = display.bitmap_width;
-    description.bmiHeader.biHeight = -display.bitmap_height;  // The top row first.
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    description.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    surface.bitmap.reset(CreateDIBSection(dc, &description, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!surface.bitmap)
+    PlaneBitmap made = create_plane_bitmap(dc, display.bitmap_width, display.bitmap_height);
+    if (!made.bitmap)
         return false;
-    surface.pixels = static_cast<std::uint32_t*>(pixels);
+    surface.bitmap = std::move(made.bitmap);
+    surface.pixels = made.plane.pixels;
     SelectObject(dc, surface.bitmap.get());
     SelectObject(dc, surface.fonts[DisplayFont].get());
     PatBlt(dc, 0, 0, display.bitmap_width, display.bitmap_height, BLACKNESS);

@@ -1,6 +1,7 @@
 #include "emulator/graphics/rendering/win32/circles.h"
 
 #include "common/handles.h"
+#include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/graphics/rendering/raster.h"
 
 #include <map>
@@ -33,19 +34,10 @@ std::vector<Run> learn(int width, int height, CircleParts parts)
 {
     const int plane_width = width + 2 * margin;
     const int plane_height = height + 2 * margin;
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof description.bmiHeader;
-    description.bmiHeader.biWidth = plane_width;
-    description.bmiHeader.biHeight = -plane_height;
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    description.bmiHeader.biCompression = BI_RGB;
     const UniqueMemoryDC dc{CreateCompatibleDC(nullptr)};
-    void* memory = nullptr;
-    const UniqueBitmap bitmap{CreateDIBSection(dc.get(), &description, DIB_RGB_COLORS, &memory, nullptr, 0)};
-    if (!bitmap || !memory)
+    const auto [bitmap, plane] = create_plane_bitmap(dc.get(), plane_width, plane_height);
+    if (!bitmap)
         return {};
-    const PixelPlane plane{static_cast<std::uint32_t*>(memory), plane_width, plane_height};
     std::fill(plane.pixels, plane.pixels + static_cast<std::ptrdiff_t>(plane_width) * plane_height, 0U);
 
     const SelectedObject selected_bitmap{dc.get(), bitmap.get()};

@@ -1,5 +1,6 @@
 #include "emulator/graphics/rendering/win32/patterns.h"
 
+#include "emulator/engine/display/win32/bitmaps.h"
 #include "emulator/engine/display/win32/surface.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/win32/program.h"
@@ -11,13 +12,7 @@ namespace {
 std::optional<FillPattern> read_pattern(HDC dc, const char* name)
 {
     const UniqueBitmap bitmap{LoadBitmapA(res_inst, name)};
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof description.bmiHeader;
-    description.bmiHeader.biWidth = 8;
-    description.bmiHeader.biHeight = -8;  // The top row first.
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    description.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO description = plane_description(8, 8);
     std::array<std::uint32_t, 64> pixels{};
     if (!bitmap || GetDIBits(dc, bitmap.get(), 0, 8, pixels.data(), &description, DIB_RGB_COLORS) != 8)
         return std::nullopt;
