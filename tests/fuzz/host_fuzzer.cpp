@@ -10,6 +10,7 @@
 #include "emulator/engine/transfer/replies.h"
 #include "tests/fuzz/drawing.h"
 #include "tests/fuzz/harness.h"
+#include "tests/support/engine/scratch_folder.h"
 #include "tests/support/engine/terminal.h"
 
 #include <bitset>
@@ -35,6 +36,9 @@ enum KeyBit { WithShift, WithCtrl, WithAlt, OtherBlock };
 enum TransferBit { Puts, AsText, Appends, OnFullDisk };
 
 constexpr std::size_t action_size = 3;
+
+/// Room for the file that a GET replaces, and for a little of what it receives.
+constexpr rlim_t full_disk_size = 3000;
 constexpr std::array buttons{Button::Left, Button::Middle, Button::Right};
 constexpr std::array applications{HostApplication::Tso, HostApplication::Cics, HostApplication::Cms};
 
@@ -177,15 +181,18 @@ private:
     void start_transfer(Bits how)
     {
         static const std::string file_to_send = scratch_file("sent", std::string(max_block_data + 1, '\xFF'));
-        if (!how[Puts] && !how[OnFullDisk] && received_path_.empty())
+        if (!how[Puts] && received_path_.empty())
             received_path_ = scratch_file("received", "earlier");
+        // From then on, for the rest of the input: a GET writes beside the file that it replaces, on the same disk.
+        if (how[OnFullDisk] && !full_disk_)
+            full_disk_.emplace(full_disk_size);
 
         TransferChoices choices;
         choices.direction = how[Puts] ? Direction::Put : Direction::Get;
         choices.file_type = how[AsText] ? FileType::Ascii : FileType::Binary;
         choices.position = how[Appends] ? FilePosition::Append : FilePosition::Overwrite;
         choices.host = pick(applications, how.to_ulong());
-        choices.local_file = how[Puts] ? file_to_send : how[OnFullDisk] ? "/dev/full" : received_path_;
+        choices.local_file = how[Puts] ? file_to_send : received_path_;
         choices.dataset = "USER.DATA";
         ft_start_transfer(session_, choices);
     }
@@ -222,6 +229,7 @@ private:
     std::minstd_rand random_;
     std::size_t longest_piece_;
     std::string received_path_;
+    std::optional<FileSizeLimit> full_disk_;
 };
 
 void require_same(const Outcome& whole, const Outcome& cut)

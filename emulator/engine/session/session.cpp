@@ -5,6 +5,7 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/tables.h"
+#include "emulator/engine/transfer/outcome.h"
 
 std::array<std::unique_ptr<lu>, max_sessions> lu_table;
 
@@ -26,8 +27,8 @@ void close_session(lu* session)
 {
     session->closed = true;
     session->state = SessionState::NotConnected;
+    ft_end_transfer(session, "the session ended");
     CloseSession(session);
-    session->ftcb.transfer = {};  // Closes the local file.
     discard_typeahead(session);
     // Out of the table first, so that the window's destroy message finds no session to close a second time.
     closed_sessions.push_back(std::move(lu_table[session->slot]));

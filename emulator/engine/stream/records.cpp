@@ -13,6 +13,7 @@
 #include "emulator/engine/stream/reads.h"
 #include "emulator/engine/stream/structured_fields.h"
 #include "emulator/engine/stream/writes.h"
+#include "emulator/engine/transfer/outcome.h"
 #include "emulator/graphics/graphics.h"
 
 #include <utility>
@@ -128,8 +129,11 @@ void process_end_chain(lu* session)
 {
     trace(Trace::Stream, "process_end_chain:  lu %x\n", trace_id(session));
     const dscb& stream = session->dscb;
-    if (is_write(stream.command) && !stream.flags.error)
+    if (is_write(stream.command) && !stream.flags.error) {
         wcc(session);
+        if (!session->flags.input_inhibited)
+            ft_screen_written(session);
+    }
 
     const bool changed_cells = is_write(stream.command) || stream.command == Command::EraseAllUnprotected ||
                                stream.sfid == FieldId::Outbound3270DS;

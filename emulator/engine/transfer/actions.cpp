@@ -1,11 +1,12 @@
 #include "emulator/engine/transfer/actions.h"
 
-#include "emulator/engine/platform.h"
 #include "emulator/engine/session/map_files.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/transfer/host_command.h"
+#include "emulator/engine/transfer/outcome.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,7 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
     // A running transfer keeps the keyboard locked, so a stray OK leaves it alone.
     if (session->flags.input_inhibited)
         return "communications are locked";
+    ft_end_transfer(session, "a new transfer began");
     session->ftcb.transfer = {};
 
     if (choices.dataset.empty())
@@ -70,18 +72,21 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
         return "invalid data set increment";
 
     session->ftcb.transfer.ft = std::move(file);
-    show_transfer_status(session, "");
+    set_transfer_status(session, "");
     ft_send_command(session, choices, numbers);
     return std::nullopt;
 }
 
 void ft_dialog_abort(lu* session)
 {
-    show_transfer_status(session, "Transfer interrupted<");
+    set_transfer_status(session, "Transfer interrupted<");
     session->ftcb.transfer.flags.abort_requested = true;
+    restart_reply_time(session);
 }
 
 void ft_dialog_cancel(lu* session)
 {
-    session->ftcb.transfer.flags.abort_requested = false;
+    Transfer& transfer = session->ftcb.transfer;
+    if (std::exchange(transfer.flags.abort_requested, false))
+        transfer.reply_due.reset();
 }

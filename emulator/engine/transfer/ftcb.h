@@ -4,6 +4,8 @@
 #include "emulator/engine/transfer/choices.h"
 #include "emulator/engine/transfer/local_file.h"
 
+#include <chrono>
+
 /// Named after the request that the host is to send next.
 enum class TransferState : std::uint8_t {
     DataOpen,
@@ -22,6 +24,8 @@ struct TransferFlags {
     bool abort_requested = false;  ///< The host is told at its next request.
     bool pair_aborted = false;     ///< The abort answered the first of two requests that share one reply.
     bool data_complete = false;    ///< Nothing is missing, should the host end the transfer here.
+    bool data_closed = false;      ///< The host has closed its side of the data, and ours is stored.
+    bool host_began = false;       ///< The host has opened its side, and so is in the middle of the transfer.
     bool outcome_shown = false;    ///< An abort or a local error is in the status field, and stays there.
 };
 
@@ -31,7 +35,9 @@ struct Transfer {
     TransferFlags flags;
     std::uint32_t block = 0;  ///< The number of the next one.
     std::uint64_t bytes = 0;
-    std::optional<LocalFile> ft;  ///< From the operator's OK until the host is done with the data.
+    std::optional<LocalFile> ft;  ///< From the operator's OK until the transfer has ended.
+    /// After an Abort, when the host's silence ends the transfer on our side.
+    std::optional<std::chrono::steady_clock::time_point> reply_due;
 };
 
 struct ftcb {
@@ -39,6 +45,7 @@ struct ftcb {
     std::string put_map;
     std::string get_map;
     Transfer transfer;
+    std::string status;  ///< What the Transfer dialog shows, kept for when it is opened again.
 };
 
 /// The name of the map file for the direction that was chosen last.

@@ -1,11 +1,10 @@
 #include "emulator/engine/transfer/protocol.h"
 
-#include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/stream/reader.h"
+#include "emulator/engine/transfer/outcome.h"
 #include "emulator/engine/transfer/replies.h"
 
-#include <charconv>
 #include <utility>
 
 namespace {
@@ -14,18 +13,15 @@ using State = TransferState;
 
 constexpr std::uint8_t collecting_state = first_wsf_state + 1;
 
-// The host's message is a prefix, a number and a text, and ends at a dollar sign.
-constexpr std::string_view message_prefix = "TRANS";
+// The host's message ends at its last dollar sign, for the text may name IND$FILE.
 constexpr char message_end = '$';
-constexpr unsigned message_complete = 3;
-constexpr unsigned message_complete_with_split_records = 4;
 
 // ---- The status field
 
 void show_status(lu* session, const std::string& text)
 {
     if (!session->ftcb.transfer.flags.outcome_shown)
-        show_transfer_status(session, text);
+        set_transfer_status(session, text);
 }
 
 void show_progress(lu* session, const std::string& action)
@@ -41,25 +37,6 @@ void show_local_error(lu* session, const std::string& text)
     session->ftcb.transfer.flags.outcome_shown = true;
 }
 
-bool reports_failure(std::string_view message)
-{
-    if (!message.starts_with(message_prefix))
-        return false;
-    message.remove_prefix(message_prefix.size());
-    unsigned number = 0;
-    const char* digits_end = std::from_chars(message.data(), message.data() + message.size(), number).ptr;
-    return digits_end != message.data() && number != message_complete && number != message_complete_with_split_records;
-}
-
-void show_result(lu* session, ByteSpan text)
-{
-    const std::string message(text.begin(), std::ranges::find(text, message_end));
-    if (reports_failure(message))
-        show_status(session, message);
-    else
-        show_status(session, session->ftcb.transfer.flags.data_complete ? "Transfer complete" : "Transfer incomplete");
-}
-
 // ---- Failures
 
 void refuse(lu* session, RequestType type, TransferError code)
@@ -68,20 +45,14 @@ void refuse(lu* session, RequestType type, TransferError code)
     session->ftcb.transfer.flags.error = true;
 }
 
-void release_local_file(lu* session)
-{
-    std::optional<LocalFile>& file = session->ftcb.transfer.ft;
-    if (file && !close_local_file(*file))
-        show_local_error(session, "error closing file");
-    file.reset();
-}
-
 /// The local file has failed us: all that the host may still do with it is close it.
 void give_up(lu* session, RequestType type, TransferError code, const std::string& text)
 {
+    Transfer& transfer = session->ftcb.transfer;
     show_local_error(session, text);
-    release_local_file(session);
-    session->ftcb.transfer.state = State::Close;
+    transfer.ft->partial = {};
+    transfer.flags.data_complete = false;
+    transfer.state = State::Close;
     refuse(session, type, code);
 }
 
@@ -109,6 +80,7 @@ void report_abort(lu* session, const TransferRequest& request)
 {
     TransferFlags& flags = session->ftcb.transfer.flags;
     flags.abort_requested = false;
+    flags.data_complete = false;
     flags.outcome_shown = true;
     flags.pair_aborted = request.kind == RequestKind::InsertHeader || request.kind == RequestKind::SetCursor;
     ft_error_reply(session, RequestType::Close, TransferError::Aborted);
@@ -116,17 +88,11 @@ void report_abort(lu* session, const TransferRequest& request)
 
 // ---- The requests
 
-/// A host may begin anew after an error, but what has been appended to a file can't be taken back.
-bool can_begin(const Transfer& transfer)
-{
-    return transfer.ft && (transfer.ft->direction == Direction::Put ||
-                           transfer.ft->position == FilePosition::Overwrite || transfer.bytes == 0);
-}
-
 void open_data(lu* session, const TransferRequest& request)
 {
     Transfer& transfer = session->ftcb.transfer;
-    if (!can_begin(transfer))
+    // Only a transfer that the operator started, and only once: after an error the host may begin it anew.
+    if (!transfer.ft)
         return refuse(session, request.type, TransferError::OutOfSequence);
     const Direction direction = transfer.ft->direction;
     if (request.direction.value_or(direction) != direction)
@@ -136,6 +102,8 @@ void open_data(lu* session, const TransferRequest& request)
 
     transfer.block = 1;
     transfer.bytes = 0;
+    transfer.flags.host_began = true;
+    transfer.flags.data_closed = false;
     transfer.flags.data_complete = direction == Direction::Get;  // Only the host knows where its file ends.
     transfer.state = direction == Direction::Put ? State::SetCursor : State::DataHeader;
     ft_open_ack(session);
@@ -175,14 +143,19 @@ void ft_send_block(lu* session, const TransferRequest& request)
 
 void close_data(lu* session, const TransferRequest&)
 {
-    release_local_file(session);
-    session->ftcb.transfer.state = State::MessageOpen;
+    Transfer& transfer = session->ftcb.transfer;
+    if (transfer.ft) {
+        transfer.flags.data_closed = close_local_file(*transfer.ft);
+        if (!transfer.flags.data_closed)
+            show_local_error(session, "error closing file");
+    }
+    transfer.state = State::MessageOpen;
     ft_close_ack(session);
 }
 
+/// The data may still be open, if the host skipped its close: the message then fails the transfer.
 void open_message(lu* session)
 {
-    release_local_file(session);
     session->ftcb.transfer.block = 1;
     session->ftcb.transfer.state = State::MessageHeader;
     ft_open_ack(session);
@@ -190,9 +163,9 @@ void open_message(lu* session)
 
 void receive_message(lu* session, const TransferRequest& request)
 {
-    show_result(session, request.data);
     ft_block_ack(session, session->ftcb.transfer.block);
-    session->ftcb.transfer = {};
+    const std::string_view text{reinterpret_cast<const char*>(request.data.data()), request.data.size()};
+    conclude_transfer(session, text.substr(0, text.rfind(message_end)));
 }
 
 /// For a request that only announces the next one, and gets no reply.
@@ -226,6 +199,8 @@ constexpr Transition transitions[] = {
 void ft_process_request(lu* session, const TransferRequest& request)
 {
     Transfer& transfer = session->ftcb.transfer;
+    if (transfer.reply_due)
+        restart_reply_time(session);
     if (std::exchange(transfer.flags.error, false) && request.kind == RequestKind::OpenData)
         await_new_open(transfer);
 

@@ -3,6 +3,7 @@
 #include "common/handles.h"
 #include "emulator/engine/link/network.h"
 #include "emulator/engine/session/session.h"
+#include "emulator/engine/transfer/outcome.h"
 
 #include <winsock.h>
 
@@ -51,6 +52,16 @@ void serve_sockets(timeval wait)
     }
 }
 
+/// After the sockets, so that a request that has arrived is seen before the host is taken to be silent.
+void check_transfers()
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& session : lu_table) {
+        if (session)
+            ft_check_reply_time(session.get(), now);
+    }
+}
+
 }  // namespace
 
 void run_main_loop()
@@ -58,6 +69,7 @@ void run_main_loop()
     for (;;) {
         const bool busy = serve_one_message();
         serve_sockets(busy ? no_wait : idle_wait);
+        check_transfers();
         free_closed_sessions();
     }
 }

@@ -1,6 +1,8 @@
 // What the portable core needs of the process that it runs in.
 #include "common/handles.h"
 #include "emulator/engine/platform.h"
+#include "emulator/engine/session/session.h"
+#include "emulator/engine/transfer/outcome.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,11 @@ void write_diagnostic(std::string_view text)
 
 void exit_program(int status)
 {
+    // A transfer that is still open fails, and a GET leaves the older file as it was.
+    for (const auto& session : lu_table) {
+        if (session)
+            ft_end_transfer(session.get(), "the program ended");
+    }
     std::fflush(stderr);
     std::fflush(stdout);
     std::exit(status);

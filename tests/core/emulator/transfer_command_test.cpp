@@ -116,6 +116,7 @@ TEST_F(TransferCommand, AStrayOkOrClickDoesNotDisturbTheTransfer)
     terminal.click(Button::Left);  // The cursor's empty field would make it a selector-pen attention.
     EXPECT_EQ(answer(insert("two")), block_ack(2));
     answer(close_file);
+    host_reports();
     EXPECT_EQ(local(), "one two");
 }
 

@@ -1,5 +1,8 @@
 // The conversation with the host's IND$FILE program.
+#include "emulator/engine/transfer/outcome.h"
 #include "tests/core/emulator/transfer_rig.h"
+
+#include <functional>
 
 namespace ind_file {
 namespace {
@@ -9,9 +12,6 @@ using TransferProtocol = TransferRig;
 constexpr std::size_t block_size = 1981;
 const Bytes next_block = set_cursor + get;
 const Bytes end_of_file = refusal("46", "22");
-
-/// Takes whatever is written until it is flushed, and then fails.
-constexpr const char* full_disk = "/dev/full";
 
 std::string all_byte_values(std::size_t size)
 {
@@ -34,12 +34,19 @@ TEST_F(TransferProtocol, GetReplacesTheLocalFile)
     EXPECT_EQ(answer(request(data_body("end") + ascii("beyond the length"))), block_ack(3));
     EXPECT_EQ(status(), "Received block: 3, bytes: 32003");
     EXPECT_EQ(answer(close_file), close_ack);
-    EXPECT_EQ(local(), large + "end");
+    EXPECT_EQ(local(), std::string(40000, 'x')) << "until the host has said how it went";
     host_reports();
     EXPECT_EQ(status(), "Transfer complete");
+    EXPECT_EQ(local(), large + "end");
+    EXPECT_EQ(files(), std::vector<std::string>{"local"});
 
+    choices.position = FilePosition::Append;
     start(Direction::Get);
     EXPECT_EQ(status(), "") << "that was the outcome of the transfer before";
+    answer(open_for_get + insert(" and more") + close_file);
+    EXPECT_EQ(local(), large + "end");
+    host_reports();
+    EXPECT_EQ(local(), large + "end and more");
 }
 
 TEST_F(TransferProtocol, PutSendsFullBlocksAndThenTheEndOfTheFile)
@@ -71,6 +78,7 @@ TEST_F(TransferProtocol, OnlyTextGoesThroughTheMapFile)
         choices.file_type = type;
         start(Direction::Get);
         answer(open_for_get + insert("ab\xFF\r\n") + close_file);
+        host_reports();
         EXPECT_EQ(local(), expected);
 
         write_file(choices.local_file, "ab\xFF\r\n");
@@ -129,8 +137,8 @@ TEST_F(TransferProtocol, AMalformedRequestEndsTheTransfer)
         EXPECT_NE(platform.diagnostics.find("DDM protocol error"), std::string::npos);
         EXPECT_EQ(answer(insert_header), refusal("47", "02"));
         host_reports();
-        EXPECT_EQ(local(), "good");
-        EXPECT_EQ(status(), "Transfer incomplete");
+        EXPECT_EQ(files(), std::vector<std::string>{});
+        EXPECT_EQ(status(), "Transfer incomplete. No file " + choices.local_file + " is made");
     }
 }
 
@@ -173,6 +181,7 @@ TEST_F(TransferProtocol, AfterAnErrorAnOpenBeginsAnew)
     answer(open_for_get + insert("first try"));
     EXPECT_EQ(answer(open_for_get), refusal("00", "02"));
     EXPECT_EQ(answer(open_for_get + insert("again") + close_file), open_ack + block_ack(1) + close_ack);
+    host_reports();
     EXPECT_EQ(local(), "again");
 
     start(Direction::Put);
@@ -182,10 +191,11 @@ TEST_F(TransferProtocol, AfterAnErrorAnOpenBeginsAnew)
     choices.position = FilePosition::Append;
     start(Direction::Get);
     answer(open_for_get + insert(" and more") + get);
-    EXPECT_EQ(answer(open_for_get), refusal("00", "02")) << "the data would be appended twice";
+    EXPECT_EQ(answer(open_for_get + insert(" and more") + close_file), open_ack + block_ack(1) + close_ack)
+        << "what had arrived is taken back";
     host_reports();
     EXPECT_EQ(local(), "again and more");
-    EXPECT_EQ(status(), "Transfer incomplete");
+    EXPECT_EQ(status(), "Transfer complete");
 }
 
 TEST_F(TransferProtocol, TheHostOpensOnlyWhatTheOperatorAskedFor)
@@ -211,16 +221,17 @@ TEST_F(TransferProtocol, AGetThatTheHostRefusesLeavesNoTrace)
 {
     start(Direction::Get);
     host_reports("TRANS17 Missing or incorrect data set name$   ");
-    EXPECT_EQ(status(), "TRANS17 Missing or incorrect data set name");
-    EXPECT_FALSE(std::filesystem::exists(choices.local_file));
+    EXPECT_EQ(status(), "TRANS17 Missing or incorrect data set name. No file " + choices.local_file + " is made");
+    EXPECT_EQ(files(), std::vector<std::string>{});
 
     write_file(choices.local_file, "precious");
     start(Direction::Get);
-    host_reports("TRANS17 Missing or incorrect data set name$");
+    host_reports("TRANS17 Missing or incorrect data set name.$");
+    EXPECT_EQ(status(), "TRANS17 Missing or incorrect data set name. The older " + choices.local_file + " is kept");
     EXPECT_EQ(local(), "precious");
 }
 
-TEST_F(TransferProtocol, TheMessageIsTakenInEveryStateAndClosesTheFile)
+TEST_F(TransferProtocol, TheMessageIsTakenInEveryStateAndEndsTheTransfer)
 {
     const Bytes received = open_for_get + insert("data");
     const std::pair<Direction, Bytes> cases[] = {
@@ -232,15 +243,19 @@ TEST_F(TransferProtocol, TheMessageIsTakenInEveryStateAndClosesTheFile)
         {Direction::Put, open_for_put},
         {Direction::Put, open_for_put + set_cursor},
         {Direction::Put, open_for_put + next_block + next_block},
+        {Direction::Put, open_for_put + next_block + next_block + close_file},
     };
+    write_file(choices.local_file, "older");
     for (const auto& [direction, before] : cases) {
         start(direction);
         answer(before);
         EXPECT_EQ(answer(open_message), open_ack);
-        EXPECT_EQ(local(), "data");
         EXPECT_EQ(answer(insert("TRANS99 Host program error$")), block_ack(1));
-        EXPECT_EQ(status(), "TRANS99 Host program error");
-        EXPECT_EQ(local(), "data");
+        EXPECT_EQ(status(), direction == Direction::Get
+                                ? "TRANS99 Host program error. The older " + choices.local_file + " is kept"
+                                : "TRANS99 Host program error");
+        EXPECT_EQ(local(), "older");
+        EXPECT_EQ(files(), std::vector<std::string>{"local"});
     }
 }
 
@@ -253,36 +268,54 @@ TEST_F(TransferProtocol, CompleteMeansThatAllWasMovedAndTheHostIsContent)
         const char* status;
     } cases[] = {
         {Direction::Get, open_for_get + close_file, "TRANS04 Complete, records segmented$", "Transfer complete"},
-        {Direction::Get, open_for_get + close_file, "TRANSFER DONE$", "Transfer complete"},
-        {Direction::Get, open_for_get + close_file, "", "Transfer complete"},
+        {Direction::Get, open_for_get + close_file, "TRANS03$", "Transfer complete"},
+        {Direction::Get, open_for_get + close_file, "TRANSFER DONE$", "TRANSFER DONE"},
+        {Direction::Get, open_for_get + close_file, "IND$FILE ABENDED S0C4 - TRANSFER FAILED$ ",
+         "IND$FILE ABENDED S0C4 - TRANSFER FAILED"},
+        {Direction::Get, open_for_get + close_file, "", "Transfer incomplete"},
         {Direction::Get, open_for_get + close_file, "TRANS030 No end mark", "TRANS030 No end mark"},
+        {Direction::Get, open_for_get + close_file, " TRANS03$", " TRANS03"},
         {Direction::Get, open_for_get + request(data_body("refused")) + close_file, "TRANS03$", "Transfer incomplete"},
+        {Direction::Get, open_for_get, "TRANS03$", "Transfer incomplete"},
         {Direction::Put, open_for_put + next_block, "TRANS03$", "Transfer incomplete"},
+        {Direction::Put, open_for_put + next_block + next_block + next_block, "TRANS03$", "Transfer incomplete"},
+        {Direction::Put, open_for_put + next_block + next_block + next_block + close_file, "TRANS13 Error$",
+         "TRANS13 Error"},
+        {Direction::Put, open_for_put + next_block + next_block + next_block + close_file, "TRANS04$",
+         "Transfer complete"},
     };
+    const std::string older(block_size + 1, 'x');
     for (const auto& row : cases) {
-        write_file(choices.local_file, std::string(block_size + 1, 'x'));
+        write_file(choices.local_file, older);
         start(row.direction);
         answer(row.requests);
         host_reports(row.message);
-        EXPECT_EQ(status(), row.status) << row.message;
+        const bool kept = row.direction == Direction::Put || row.status != std::string_view{"Transfer complete"};
+        const std::string words =
+            row.direction == Direction::Get && kept ? ". The older " + choices.local_file + " is kept" : "";
+        EXPECT_EQ(status(), row.status + words) << row.message;
+        EXPECT_EQ(local(), kept ? older : "") << row.message;
     }
 }
 
 TEST_F(TransferProtocol, AbortAnswersTheNextRequestAndStaysOnShow)
 {
     const std::tuple<Direction, Bytes, Bytes> cases[] = {
-        {Direction::Get, open_for_get + insert("kept"), insert("dropped")},
-        {Direction::Get, open_for_get + insert("kept"), close_file},
+        {Direction::Get, open_for_get + insert("dropped"), insert("dropped")},
+        {Direction::Get, open_for_get + insert("dropped"), close_file},
         {Direction::Put, open_for_put, next_block},
     };
+    write_file(choices.local_file, "older");
     for (const auto& [direction, before, after] : cases) {
         start(direction);
         answer(before);
         ft_dialog_abort(terminal.session);
         EXPECT_EQ(answer(after), aborted);
         host_reports(direction == Direction::Get ? "TRANS03$" : "TRANS13 Error writing file to host$");
-        EXPECT_EQ(status(), "Transfer interrupted<");
-        EXPECT_EQ(local(), "kept");
+        EXPECT_EQ(status(), direction == Direction::Get
+                                ? "Transfer interrupted<. The older " + choices.local_file + " is kept"
+                                : "Transfer interrupted<");
+        EXPECT_EQ(local(), "older");
     }
 }
 
@@ -294,31 +327,181 @@ TEST_F(TransferProtocol, CancelAndOkTakeBackAnAbortThatIsStillPending)
 
     ft_dialog_abort(terminal.session);
     ft_dialog_cancel(terminal.session);
+    ft_check_reply_time(terminal.session, std::chrono::steady_clock::now() + reply_time);
     EXPECT_EQ(answer(insert("data") + close_file), block_ack(1) + close_ack);
     host_reports();
     EXPECT_EQ(status(), "Transfer complete");
 }
 
-TEST_F(TransferProtocol, ALocalErrorIsReportedAndStaysOnShow)
+TEST_F(TransferProtocol, AnAbortThatTheHostLeavesUnansweredEndsTheTransfer)
 {
+    using Clock = std::chrono::steady_clock;
+    write_file(choices.local_file, "older");
+    start(Direction::Get);
+    answer(open_for_get + insert("new"));
+    ft_dialog_abort(terminal.session);
+
+    const Clock::time_point before_request = Clock::now();
+    EXPECT_EQ(answer(insert("more")), aborted);
+    ft_check_reply_time(terminal.session, before_request + reply_time - std::chrono::milliseconds{1});
+    EXPECT_EQ(status(), "Transfer interrupted<") << "each request gives the host the reply time anew";
+
+    ft_check_reply_time(terminal.session, Clock::now() + reply_time);
+    const std::string outcome =
+        "Transfer cut short: the host did not answer. The older " + choices.local_file + " is kept";
+    EXPECT_EQ(status(), outcome);
+    EXPECT_NE(platform.diagnostics.find("Quelby: IND$FILE GET: " + outcome + "\n"), std::string::npos);
+    EXPECT_EQ(files(), std::vector<std::string>{"local"});
+    EXPECT_EQ(local(), "older");
+    EXPECT_EQ(answer(close_file), refusal("41", "02")) << "the transfer is over";
+}
+
+/// Each way, but the host's own, in which a GET that has received a block can end, and what the operator is told.
+TEST_F(TransferProtocol, AGetThatIsNotCompleteKeepsTheOlderFile)
+{
+    const auto cut_short = [](std::string_view why) { return "Transfer cut short: " + std::string{why}; };
     const struct {
-        Direction direction;
-        std::string file;
-        Bytes requests, replies;
-        const char* status;
-    } cases[] = {
-        {Direction::Get, full_disk, open_for_get + insert(std::string(20000, 'x')), refusal("47", "47"),
-         "error writing block: 1"},
-        {Direction::Get, full_disk, open_for_get + insert("buffered"), block_ack(1), "error closing file"},
-        {Direction::Put, folder, open_for_put + next_block, refusal("46", "3E"), "error reading block: 1"},
+        const char* ending;
+        std::function<void()> end;
+        std::string reason;
+    } endings[] = {
+        {"the host's failure", [&] { answer(close_file), host_reports("TRANS13 Error writing file to host$"); },
+         "TRANS13 Error writing file to host"},
+        {"a message without a code", [&] { answer(close_file), host_reports("IND$FILE ABENDED S0C4$"); },
+         "IND$FILE ABENDED S0C4"},
+        {"a message without the close", [&] { host_reports(); }, "Transfer incomplete"},
+        {"an abort",
+         [&] {
+             ft_dialog_abort(terminal.session);
+             answer(insert("more") + close_file), host_reports("TRANS13 Error writing file to host$");
+         },
+         "Transfer interrupted<"},
+        {"an abort that the host leaves unanswered",
+         [&] {
+             ft_dialog_abort(terminal.session);
+             ft_check_reply_time(terminal.session, std::chrono::steady_clock::now() + reply_time);
+         },
+         cut_short("the host did not answer")},
+        {"a write of the screen", [&] { terminal.host_sends(erase_write(restore_keyboard)); },
+         cut_short("the host wrote the screen")},
+        {"a full disk",
+         [&] {
+             const FileSizeLimit full{1000};
+             answer(insert(std::string(20000, 'x')) + close_file);
+             host_reports();
+         },
+         "error writing block: 2"},
+        {"a full disk that only the close meets",
+         [&] {
+             const FileSizeLimit full{0};
+             answer(close_file);
+             host_reports();
+         },
+         "error closing file"},
     };
-    for (const auto& row : cases) {
-        choices.local_file = row.file;
-        start(row.direction);
-        EXPECT_EQ(answer(row.requests + close_file), open_ack + row.replies + close_ack);
-        host_reports();
-        EXPECT_EQ(status(), row.status);
+    for (const bool older : {true, false}) {
+        for (const FilePosition position : {FilePosition::Overwrite, FilePosition::Append}) {
+            for (const auto& [ending, end, reason] : endings) {
+                SCOPED_TRACE(std::string{ending} + (older ? ", over an older file" : "") +
+                             (position == FilePosition::Append ? ", appending" : ""));
+                std::filesystem::remove(choices.local_file);
+                if (older)
+                    write_file(choices.local_file, "older");
+                choices.position = position;
+                start(Direction::Get);
+                answer(open_for_get + insert("new"));
+                platform.diagnostics.clear();
+
+                end();
+                const std::string left = older ? "The older " + choices.local_file + " is kept"
+                                               : "No file " + choices.local_file + " is made";
+                EXPECT_EQ(status(), reason + ". " + left);
+                if (reason.starts_with("Transfer cut short"))
+                    EXPECT_NE(platform.diagnostics.find("Quelby: IND$FILE GET: " + status() + "\n"), std::string::npos);
+                EXPECT_EQ(files(), older ? std::vector<std::string>{"local"} : std::vector<std::string>{});
+                if (older)
+                    EXPECT_EQ(local(), "older");
+            }
+        }
     }
+}
+
+TEST_F(TransferProtocol, AGetThatItsSessionCutsShortKeepsTheOlderFile)
+{
+    const std::pair<const char*, std::function<void(Terminal&)>> endings[] = {
+        {"the host closes the connection", [](Terminal& other) { other.host_hangs_up(); }},
+        {"the connection breaks",
+         [](Terminal& other) {
+             other.connection().broken = true;
+             other.host_hangs_up();
+         }},
+        {"the operator ends the session",
+         [](Terminal& other) { other.run([&] { end_session(other.session, ExitNormal); }); }},
+    };
+    const std::string outcome =
+        "Quelby: IND$FILE GET: Transfer cut short: the session ended. The older " + choices.local_file + " is kept\n";
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        write_file(choices.local_file, "older");
+        Terminal other;
+        other.host_sends(plain_write(restore_keyboard));
+        ASSERT_EQ(ft_start_transfer(other.session, choices), std::nullopt);
+        other.host_sends(hex("F3") + open_for_get + insert("new"));
+        platform.diagnostics.clear();
+
+        end(other);
+        ASSERT_TRUE(other.session->closed);
+        EXPECT_NE(platform.diagnostics.find(outcome), std::string::npos) << platform.diagnostics;
+        EXPECT_EQ(files(), std::vector<std::string>{"local"});
+        EXPECT_EQ(local(), "older");
+    }
+}
+
+TEST_F(TransferProtocol, ANewTransferEndsOneThatTheHostLeftOpen)
+{
+    write_file(choices.local_file, "older");
+    start(Direction::Get);
+    terminal.host_sends(erase_write(restore_keyboard));  // The host answers the command with a screen.
+    platform.diagnostics.clear();
+
+    choices.position = FilePosition::Append;
+    ASSERT_EQ(ft_start_transfer(terminal.session, choices), std::nullopt);
+    EXPECT_EQ(platform.diagnostics.find("Quelby: IND$FILE GET: Transfer cut short: a new transfer began. The older " +
+                                        choices.local_file + " is kept\n"),
+              0u);
+    EXPECT_EQ(status(), "");
+    answer(open_for_get + insert(" and more") + close_file);
+    host_reports();
+    EXPECT_EQ(local(), "older and more") << "the host's open belongs to the new transfer";
+}
+
+TEST_F(TransferProtocol, APartialFileTakesANameThatNothingHolds)
+{
+    const std::string operators_own = scratch.add("local.partial", "the operator's");
+    write_file(choices.local_file, "older");
+    start(Direction::Get);
+    answer(open_for_get + insert("new"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.2.partial", "local.partial"}));
+
+    Terminal other;  // Another session's GET of the same file.
+    other.host_sends(plain_write(restore_keyboard));
+    ASSERT_EQ(ft_start_transfer(other.session, choices), std::nullopt);
+    other.host_sends(hex("F3") + open_for_get + insert("other"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.2.partial", "local.3.partial", "local.partial"}));
+
+    answer(close_file);
+    host_reports();
+    EXPECT_EQ(local(), "new");
+    EXPECT_EQ(file_content(operators_own), "the operator's");
+}
+
+TEST_F(TransferProtocol, APutReportsItsLocalErrorAndKeepsItShown)
+{
+    choices.local_file = folder;
+    start(Direction::Put);
+    EXPECT_EQ(answer(open_for_put + next_block + close_file), open_ack + refusal("46", "3E") + close_ack);
+    host_reports();
+    EXPECT_EQ(status(), "error reading block: 1");
 }
 
 TEST_F(TransferProtocol, AFileThatCanNoLongerBeCreatedRefusesTheOpen)
@@ -327,15 +510,7 @@ TEST_F(TransferProtocol, AFileThatCanNoLongerBeCreatedRefusesTheOpen)
     std::filesystem::remove(folder);
     EXPECT_EQ(answer(open_for_get), refusal("00", "47"));
     host_reports();
-    EXPECT_EQ(status(), choices.local_file + ": Error opening");
-}
-
-TEST_F(TransferProtocol, ASessionThatClosesKeepsWhatItHasReceived)
-{
-    start(Direction::Get);
-    answer(open_for_get + insert("so far"));
-    terminal.host_hangs_up();
-    EXPECT_EQ(local(), "so far");
+    EXPECT_EQ(status(), choices.local_file + ": Error opening. No file " + choices.local_file + " is made");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace ind_file {
 
 inline Bytes ascii(std::string_view text)
@@ -98,6 +100,16 @@ protected:
 
     std::string local() const { return file_content(choices.local_file); }
     const std::string& status() const { return platform.transfer_status; }
+
+    /// The names in the folder, which must hold no partial file once a transfer has ended.
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator{folder})
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
 
     Terminal terminal;
     ScratchFolder scratch;

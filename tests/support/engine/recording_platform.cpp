@@ -2,6 +2,7 @@
 
 #include "emulator/engine/platform.h"
 
+#include <cstdio>
 #include <utility>
 
 // ---- The process
@@ -163,6 +164,11 @@ std::string create_temporary_file(const std::string& directory, const char*)
 {
     const auto found = platform.temporary_files.find(directory);
     return found != platform.temporary_files.end() ? found->second : "";
+}
+
+bool replace_file(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool run_command(const std::string& line)

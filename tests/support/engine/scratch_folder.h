@@ -1,11 +1,14 @@
 // Real files for the tests of code that reads or writes them.
 #pragma once
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include <sys/resource.h>
 
 inline void write_file(const std::string& path, std::string_view content)
 {
@@ -41,4 +44,26 @@ public:
 
 private:
     std::string path_ = std::filesystem::temp_directory_path() / "quelby-XXXXXX";
+};
+
+/// Lets no file that this process writes grow past `size` bytes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{size, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previous_handler_)(int);
+    rlimit before_{};
 };

@@ -57,6 +57,8 @@ void ft_dialog_init(lu* session, HWND dialog)
         limit_control_text(dialog, field.id, field.limit);
         set_control_text(dialog, field.id, choices.*field.text);
     }
+    // How the last transfer went, or how far the one in progress has come, for a dialog that was closed meanwhile.
+    set_control_text(dialog, IDC_TRANSFER_STATUS, session->ftcb.status);
 }
 
 TransferChoices read_choices(HWND dialog)
