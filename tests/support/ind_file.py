@@ -9,6 +9,7 @@ GET = bytes.fromhex("46 11 01 04 00 80")
 
 OPEN_ACK, CLOSE_ACK = bytes.fromhex("00 09"), bytes.fromhex("41 09")
 END_OF_FILE, ABORTED = bytes.fromhex("46 08 69 04 22 00"), bytes.fromhex("41 08 69 04 5D 00")
+WRITE_FAILED = bytes.fromhex("47 08 69 04 47 00")
 
 BLOCK_SIZE = 1981
 COMPLETE = "TRANS03 File transfer complete"

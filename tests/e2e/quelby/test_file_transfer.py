@@ -1,14 +1,19 @@
 """IND$FILE transfers from the Transfer dialog of the real program."""
 import random
+import subprocess
 
 import pytest
 
+from support import datastream as ds
 from support.desktop import windows_path
-from support.ind_file import ABORTED, BLOCK_SIZE, insert
-from support.quelby import EXIT_NORMAL, MENU_EXIT, MENU_TRANSFER
+from support.ind_file import ABORTED, BLOCK_SIZE, WRITE_FAILED, insert
+from support.quelby import MENU_EXIT, MENU_TRANSFER
 from support.transfer_dialog import ABORT, FIELDS, LISTS, Operator
-from support.waiting import wait_until_equal
+from support.waiting import DEADLINE, wait_until_equal
 from support.windows import IDCANCEL
+
+# The terminal's own limit for a host that leaves an Abort unanswered.
+REPLY_TIME = 10
 
 EVERY_OPTION = {
     "file_type": "ASCII", "direction": "PUT", "position": "APPEND", "line_control": "CR/LF",
@@ -96,7 +101,7 @@ def test_an_error_shows_its_box_and_sends_nothing(operator):
 
     assert operator.start(data_set="MISTYPED") == "IND$FILE GET MISTYPED"
     operator.host.finish("TRANS17 Missing or incorrect data set name")
-    assert operator.status == "TRANS17 Missing or incorrect data set name"
+    assert operator.status == f"TRANS17 Missing or incorrect data set name. {kept(operator)}"
     assert operator.local.read_bytes() == b"precious"
 
 
@@ -115,14 +120,8 @@ def test_progress_shows_until_the_operator_aborts(operator):
     wait_until_equal(lambda: operator.status, "Transfer interrupted<")
     assert operator.host.ask(*insert(b" third")) == ABORTED
     operator.host.finish()
-    assert operator.status == "Transfer interrupted<"
-    assert operator.local.read_bytes() == b"first second"
-
-
-def test_a_full_disk_is_reported_even_when_only_the_close_meets_it(operator):
-    operator.start(local_file=windows_path("/dev/full"))
-    operator.host.serve_get(b"small enough to wait in a buffer")
-    assert operator.status == "error closing file"
+    assert operator.status == f"Transfer interrupted<. No file {windows_path(operator.local)} is made"
+    assert not operator.local.exists()
 
 
 def test_a_transfer_outlives_its_dialog(operator):
@@ -140,15 +139,6 @@ def test_a_transfer_outlives_its_dialog(operator):
     assert operator.status == "Sending block: 2, bytes: 1982"
 
 
-def test_leaving_in_the_middle_keeps_what_has_arrived(operator):
-    operator.start()
-    operator.host.open()
-    operator.host.write_block(b"so far")
-    operator.session.window.command(MENU_EXIT)
-    assert operator.session.program.wait() == EXIT_NORMAL
-    assert operator.local.read_bytes() == b"so far"
-
-
 def test_the_dialog_works_from_the_keyboard(operator):
     desktop = operator.desktop
     map_file = operator.local.with_name("map")
@@ -164,3 +154,168 @@ def test_the_dialog_works_from_the_keyboard(operator):
 
     desktop.press("Escape")
     operator.dialog.wait_until_gone()
+
+
+# ---- What a transfer that fails leaves on disk, and what the operator is told
+
+OLDER = b"the older copy\r\n" * 300
+FIRST_BLOCK = bytes(range(256)) * 7
+
+
+def kept(operator):
+    return f"The older {windows_path(operator.local)} is kept"
+
+
+def begin_get(operator, **choices):
+    """A GET over an older file, which has received its first block."""
+    operator.local.write_bytes(OLDER)
+    operator.start(**choices)
+    operator.host.open()
+    operator.host.write_block(FIRST_BLOCK)
+
+
+def assert_older_file_kept(operator):
+    assert operator.local.read_bytes() == OLDER
+    assert [path.name for path in operator.local.parent.iterdir()] == [operator.local.name], "no partial file is left"
+
+
+def test_a_whole_get_replaces_the_older_file_only_at_its_end(operator):
+    for position, result in (("OVERWRITE", FIRST_BLOCK), ("APPEND", OLDER + FIRST_BLOCK)):
+        begin_get(operator, position=position)
+        operator.host.close()
+        assert operator.local.read_bytes() == OLDER
+        operator.host.finish()
+        wait_until_equal(lambda: operator.status, "Transfer complete")
+        assert operator.local.read_bytes() == result
+        assert [path.name for path in operator.local.parent.iterdir()] == [operator.local.name]
+
+
+def abort_answered(operator):
+    operator.dialog.command(ABORT)
+    wait_until_equal(lambda: operator.status, "Transfer interrupted<")
+    assert operator.host.ask(*insert(b"more")) == ABORTED
+    operator.host.close()
+    operator.host.finish("TRANS13 Error writing file to host")
+
+
+def fail_in_the_host_words(message):
+    def fail(operator):
+        operator.host.close()
+        operator.host.finish(message)
+
+    return fail
+
+
+# What ends the transfer while the session goes on, and the reason that the status gives.
+OPEN_ENDINGS = {
+    "the host fails it": (fail_in_the_host_words("TRANS13 Error writing file to host"),
+                          "TRANS13 Error writing file to host"),
+    "a message without a code": (fail_in_the_host_words("IND$FILE ABENDED S0C4 - TRANSFER FAILED"),
+                                 "IND$FILE ABENDED S0C4 - TRANSFER FAILED"),
+    "Abort": (abort_answered, "Transfer interrupted<"),
+    "Abort, and the host says nothing": (lambda operator: operator.dialog.command(ABORT),
+                                         "Transfer cut short: the host did not answer"),
+    "a screen write": (lambda operator: operator.host.connection.show(ds.erase_write() + ds.ebcdic("READY")),
+                       "Transfer cut short: the host wrote the screen"),
+}
+
+
+@pytest.mark.parametrize("position", ["OVERWRITE", "APPEND"])
+@pytest.mark.parametrize("ending", OPEN_ENDINGS.values(), ids=OPEN_ENDINGS)
+def test_a_get_that_fails_keeps_the_older_file_and_says_so(operator, ending, position):
+    end, reason = ending
+    begin_get(operator, position=position)
+    end(operator)
+    wait_until_equal(lambda: operator.status, f"{reason}. {kept(operator)}", timeout=DEADLINE + REPLY_TIME)
+    assert_older_file_kept(operator)
+
+
+# What ends the session in the middle of a transfer.
+SESSION_ENDINGS = {
+    "the host hangs up": lambda session: session.host.close(),
+    "the connection breaks": lambda session: session.host.reset(),
+    "Exit": lambda session: session.window.command(MENU_EXIT),
+    "the window closed": lambda session: session.window.close(),
+}
+
+
+@pytest.mark.parametrize("direction", ["GET", "PUT"])
+@pytest.mark.parametrize("end", SESSION_ENDINGS.values(), ids=SESSION_ENDINGS)
+def test_a_transfer_that_its_session_cuts_short_is_reported_and_keeps_the_older_file(operator, end, direction):
+    if direction == "GET":
+        begin_get(operator)
+    else:
+        operator.local.write_bytes(OLDER)
+        operator.start(direction="PUT")
+        operator.host.open(host_reads=True)
+        assert operator.host.read_block() == OLDER[:BLOCK_SIZE]
+    end(operator.session)
+    operator.session.program.wait()
+    told = f"Transfer cut short: the session ended{f'. {kept(operator)}' if direction == 'GET' else ''}"
+    assert f"IND$FILE {direction}: {told}\n" in operator.session.program.output
+    assert_older_file_kept(operator)
+
+
+def test_a_killed_program_leaves_the_older_file_and_a_partial_one_by_its_side(operator):
+    begin_get(operator)
+    operator.session.program.kill()
+    assert operator.local.read_bytes() == OLDER
+    left = {path.name for path in operator.local.parent.iterdir()}
+    assert left <= {operator.local.name, f"{operator.local.name}.partial"}
+
+
+def test_the_last_outcome_waits_in_the_dialog_until_the_next_transfer(operator):
+    begin_get(operator)
+    operator.dialog.answer(IDCANCEL)
+    fail_in_the_host_words("TRANS13 Error writing file to host")(operator)
+    operator.open_dialog()
+    wait_until_equal(lambda: operator.status, f"TRANS13 Error writing file to host. {kept(operator)}")
+
+    operator.start()
+    wait_until_equal(lambda: operator.status, "")
+
+
+@pytest.fixture
+def small_disk(tmp_path):
+    """A folder on a disk of 3 MB of its own."""
+    folder = tmp_path / "disk"
+    folder.mkdir()
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=3m", "tmpfs", folder], check=True)
+    yield folder
+    subprocess.run(["umount", "--lazy", folder], check=True)
+
+
+def fill(folder):
+    """Takes all the room that is left on the folder's disk."""
+    with open(folder / "filler", "wb") as filler:
+        with pytest.raises(OSError):
+            while True:
+                filler.write(bytes(65536))
+                filler.flush()
+
+
+def test_a_full_disk_keeps_the_older_file(session, small_disk):
+    operator = Operator(session, small_disk / "local file")
+    older = random.Random(2).randbytes(1_100_000)
+    operator.local.write_bytes(older)
+    operator.start()
+    operator.host.open()
+    content = random.Random(3).randbytes(5_000_000)
+    for block, start in enumerate(range(0, len(content), BLOCK_SIZE), start=1):
+        reply = operator.host.ask(*insert(content[start:start + BLOCK_SIZE]))
+        if reply == WRITE_FAILED:
+            break
+    assert reply == WRITE_FAILED
+    operator.host.close()
+    operator.host.finish("TRANS13 Error writing file to host")
+    wait_until_equal(lambda: operator.status, f"error writing block: {block}. {kept(operator)}")
+    assert operator.local.read_bytes() == older
+    assert [path.name for path in small_disk.iterdir()] == [operator.local.name]
+
+    # Only closing the file finds that small data have no room.
+    fill(small_disk)
+    operator.start()
+    operator.host.serve_get(b"small enough to wait in a buffer")
+    wait_until_equal(lambda: operator.status, f"error closing file. {kept(operator)}")
+    assert operator.local.read_bytes() == older
+    assert sorted(path.name for path in small_disk.iterdir()) == ["filler", operator.local.name]
