@@ -57,9 +57,17 @@ public:
     /// The pixels from `left` up to `right` of row `y`.
     void add(int y, int left, int right);
     void add(int x, int y) { add(y, x, x + 1); }
+    void add(const PixelRect& rect)
+    {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            add(y, rect.left, rect.right);
+    }
 
     /// Paints the union once and empties the set.
     void paint(const PixelPlane& plane, std::uint32_t color, Mix mix);
+
+    /// The same, only within the parts of `clip`, which do not overlap.
+    void paint_within(const PixelPlane& plane, std::uint32_t color, Mix mix, std::span<const PixelRect> clip);
 
     /// The union, row by row from the top and left to right within a row, as rectangles one pixel high. Empties the
     /// set.

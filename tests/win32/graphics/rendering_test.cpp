@@ -127,31 +127,20 @@ TEST(Rendering, UnderXorAClosedFigureThatLeavesTheBitmapPaintsEachPixelOnce)
                                                   xy(left + 20, -10) + xy(left + 40, 30));
         return std::pair{circle, closed_line};
     };
-    // Wide lines that leave the bitmap alone, before the figure, so that the device has drawn its share of a redraw's
-    // wide lines and the figure is painted by the program.
-    Bytes device_share = hex("0C05 1928");
-    for (int count = 0; count < 11; ++count)
-        device_share += line(0, 0, 120, 0);
-    for (const bool past_share : {false, true}) {
-        for (const std::uint8_t type : {7, 2}) {
-            for (const std::uint8_t width : {1, 5}) {
-                GraphicsScreen painted;
-                GraphicsScreen xored;
-                const int left = -painted.session->grcb.origin_x;
-                const auto [circle, closed_line] = figures(left);
-                const Bytes attributes{0x0A, White, 0x18, type, 0x19, width};
-                for (const Bytes& figure : {circle, closed_line}) {
-                    for (GraphicsScreen* screen : {&painted, &xored}) {
-                        screen->host_sends(erase_write(wcc_bit::reset));
-                        if (past_share)
-                            screen->host_sends(drawing(device_share, 1));
-                    }
-                    painted.host_sends(drawing(hex("0C02") + attributes + figure, 2));
-                    xored.host_sends(drawing(hex("0C04") + attributes + figure, 2));
-                    EXPECT_EQ(xored.picture_at(left, 240, 60, 480), painted.picture_at(left, 240, 60, 480))
-                        << "line type " << +type << ", width " << +width << (past_share ? ", past the share: " : ": ")
-                        << figure;
-                }
+    for (const std::uint8_t type : {7, 2}) {
+        for (const std::uint8_t width : {1, 5}) {
+            GraphicsScreen painted;
+            GraphicsScreen xored;
+            const int left = -painted.session->grcb.origin_x;
+            const auto [circle, closed_line] = figures(left);
+            const Bytes attributes{0x0A, White, 0x18, type, 0x19, width};
+            for (const Bytes& figure : {circle, closed_line}) {
+                for (GraphicsScreen* screen : {&painted, &xored})
+                    screen->host_sends(erase_write(wcc_bit::reset));
+                painted.host_sends(drawing(hex("0C02") + attributes + figure, 2));
+                xored.host_sends(drawing(hex("0C04") + attributes + figure, 2));
+                EXPECT_EQ(xored.picture_at(left, 240, 60, 480), painted.picture_at(left, 240, 60, 480))
+                    << "line type " << +type << ", width " << +width << ": " << figure;
             }
         }
     }

@@ -16,10 +16,6 @@
 #include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/raster.h"
 #include "emulator/graphics/rendering/win32/markers.h"
-#include "emulator/graphics/rendering/win32/pens.h"
-
-#include <climits>
-#include <cmath>
 
 namespace {
 
@@ -49,58 +45,11 @@ LinePen figure_pen(const ObjectHead& head)
     return line_pen(head, colormap[head.color]);
 }
 
-/// The device's own pen draws a wide line a little differently from `paint_runs`, at a hundred times the cost for each
-/// pixel and more. It draws the wide lines of a redraw while this share of its work lasts, so that those of a real
-/// chart stay as they have always been; past it, a line costs what it paints.
-class DeviceShare {
-public:
-    /// Takes the work of a figure with so many points, and as long in pixels, when it is within what is left.
-    bool take(double points, double length, int width)
-    {
-        if (points > points_ || length * width > pixels_)
-            return false;
-        points_ -= points;
-        pixels_ -= length * width;
-        return true;
-    }
-
-private:
-    // Well above what the wide lines of a real chart take, and little time for the device at most.
-    double points_ = 5'000;
-    double pixels_ = 50'000;
-};
-
-double length_of(const PixelPath& path)
-{
-    double length = 0;
-    for (std::size_t end = 1; end < path.size(); ++end)
-        length += std::hypot(path[end].x - path[end - 1].x, path[end].y - path[end - 1].y);
-    return length;
-}
-
-/// Whether the device draws the figure, whose runs have so many points and are so long.
-bool device_draws(DeviceShare& share, const LinePen& pen, double points, double length)
-{
-    return pen.width > 1 && share.take(points, length, pen.width);
-}
-
-/// The device is given the whole of each curve, so that it draws one outline as for a line.
-constexpr PixelRect everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
-
-void stroke_with_device(const lu* session, std::span<const PixelPath> paths)
-{
-    for (const PixelPath& path : paths)
-        stroke_path(session_dc(session), path);
-}
-
-void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path, DeviceShare& share)
+void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
 {
     if (head.line_type == line_type::invisible || path.empty())
         return;
-    const LinePen pen = figure_pen(head);
-    if (device_draws(share, pen, static_cast<double>(path.size()), length_of(path)))
-        return stroke_path(session_dc(session), path);
-    paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), pen, path.front());
+    paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), figure_pen(head), path.front());
 }
 
 /// A wide solid line hides a curve's steps. The device walks the dashes of a wide line along those steps and rounds
@@ -113,18 +62,11 @@ CurveDetail curve_detail(const LinePen& pen)
     return stepped ? CurveDetail::PixelSteps : CurveDetail::Flat;
 }
 
-/// A curve has about a point for each pixel of its length, which is at most that of the fillet's points.
-void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet, DeviceShare& share)
+void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
 {
     if (head.line_type == line_type::invisible)
         return;
     const LinePen pen = figure_pen(head);
-    const double length = length_of(fillet.points);
-    if (device_draws(share, pen, length, length)) {
-        for (const std::vector<PixelPath>& curve : fillet_curves(fillet, everywhere))
-            stroke_with_device(session, curve);
-        return;
-    }
     const CurveDetail detail = curve_detail(pen);
     const PixelPlane plane = session_pixels(session);
     for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), detail)) {
@@ -133,16 +75,12 @@ void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& 
     }
 }
 
-/// An ellipse ends where it starts. It has at most a point for each pixel of its length, which is at most that of the
-/// circle of its larger radius.
-void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc, DeviceShare& share)
+/// An ellipse ends where it starts.
+void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
 {
     if (head.line_type == line_type::invisible)
         return;
     const LinePen pen = figure_pen(head);
-    const double length = full_turn * std::max(arc.major_radius, arc.minor_radius);
-    if (device_draws(share, pen, length, length))
-        return stroke_with_device(session, arc_points(arc, everywhere));
     const std::vector<PixelPath> runs = arc_points(arc, curve_reach(session, pen));
     if (!runs.empty())
         paint_runs(session_pixels(session), runs, pen, runs.front().front());
@@ -226,28 +164,30 @@ bool text_reaches_bitmap(const lu* session, const StringFigure& text)
     return overlap({x - margin, y - margin, x + width + margin, y + font.tmHeight + margin}, whole_bitmap(session));
 }
 
-/// The device would lay out every character of a string that lies off the bitmap.
-void draw_string(lu* session, const StringFigure& text)
+/// The device would lay out every character of a string that lies off the bitmap. The font's text is the one figure
+/// that the device draws, in the object's colour.
+void draw_string(lu* session, const ObjectHead& head, const StringFigure& text)
 {
     if (text.char_set != 0)
         return draw_symbol_string(session, text);
-    if (text_reaches_bitmap(session, text))
-        TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
-                 static_cast<int>(text.characters.size()));
+    if (!text_reaches_bitmap(session, text))
+        return;
+    SetTextColor(session_dc(session), colormap[head.color]);
+    TextOutA(session_dc(session), text.position.x, text.position.y, text.characters.data(),
+             static_cast<int>(text.characters.size()));
 }
 
 /// Routes each kind of figure to its renderer.
 struct Renderer {
     lu* session;
     const ObjectHead& head;
-    DeviceShare& share;
     HiddenPieces& hidden;
 
-    void operator()(const StringFigure& text) const { draw_string(session, text); }
-    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points, share); }
+    void operator()(const StringFigure& text) const { draw_string(session, head, text); }
+    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points); }
     void operator()(const ImageFigure& image) const { draw_image(session, head, image, hidden); }
-    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc, share); }
-    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet, share); }
+    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
+    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
     void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers, hidden); }
     void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
 };
@@ -265,13 +205,11 @@ void refresh_gr(lu* session)
     const HiddenGraphicsCursor graphics_cursor{session};
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
-    DeviceShare share;
+    const COLORREF text_color = GetTextColor(dc);
     HiddenPieces hidden = hidden_in(session, list);
     for_each_object(list, [&](DisplayObject& object) {
-        const UniquePen pen = gr_select_pen(dc, object.head);
-        const SelectedObject selected{dc, pen.get()};
-        std::visit(Renderer{session, object.head, share, hidden}, object.figure);
+        std::visit(Renderer{session, object.head, hidden}, object.figure);
     });
-    SetROP2(dc, R2_COPYPEN);
+    SetTextColor(dc, text_color);
     invalidate_window(session);
 }
