@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using Figures = std::vector<Figure>;
@@ -473,6 +475,39 @@ TEST(GraphicsErrors, AnOpenAreaCanNotOutgrowTheBudget)
     EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126);
 }
 
+TEST(GraphicsErrors, ARefusedFieldTakesBackWhatItAddedToAnOpenArea)
+{
+    GraphicsTerminal terminal;
+    const std::size_t fit = picture_budget.points / 126;
+    for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
+        terminal.host_sends(record);
+    ASSERT_EQ(terminal.prog(), 0);
+    // The field's first line fits into the area, its second goes beyond the budget.
+    terminal.host_sends(further_segment(a_line + long_line));
+    EXPECT_EQ(terminal.prog(), 471);
+    terminal.host_sends(further_segment(end_area, true));
+    const auto figures = terminal.figures();
+    ASSERT_EQ(figures.size(), 1U);
+    EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126);
+}
+
+TEST(GraphicsErrors, ARefusedFieldTakesBackTheSegmentsThatItBegan)
+{
+    GraphicsTerminal terminal;
+    const std::size_t fit = picture_budget.points / 126;
+    for (const Bytes& record : fields_of(long_line, fit))
+        terminal.host_sends(record);
+    ASSERT_EQ(terminal.prog(), 0);
+    terminal.host_sends(wsf(hex("0F10 00C000") + segment(a_line, 7) + segment(long_line, 8)));
+    EXPECT_EQ(terminal.prog(), 471);
+    EXPECT_EQ(terminal.graphics.display_list.segment_index.size(), 1U);
+    terminal.host_sends(instructions(hex("0A00")));
+    terminal.host_sends(drawing(a_line, 8));
+    terminal.host_sends(drawing(a_line, 7));
+    EXPECT_EQ(terminal.graphics.display_list.segment_index.size(), 2U);
+    EXPECT_EQ(terminal.objects().size(), 2U);
+}
+
 // ---- Pieces, cuts and redrawing
 
 const Bytes busy_orders = all_attributes + hex("38F0") + begin_bounded_area + order(0xE1, xy(1, 2) + hex("0304 FFFF")) +
@@ -573,6 +608,56 @@ TEST(GraphicsStream, HalfARecordIsNotShownWhenTheInputPauses)
     EXPECT_EQ(platform.graphics_redraws, 0);
     terminal.arrives(Bytes(write.begin() + 2, write.end()));
     EXPECT_EQ(platform.graphics_redraws, 1);
+}
+
+TEST(GraphicsStream, AnEraseWaitsForTheEndOfItsRecordAndIsDrawnWithWhatFollowsIt)
+{
+    GraphicsTerminal terminal;
+    terminal.host_sends(drawing(a_line));
+    const Bytes record = framed(hex("F3") + structured_field(hex("0F11 00C000") + procedure(hex("0A00"))) +
+                                structured_field(hex("0F10 00C000") + segment(line(5, 5, 9, 9), 2)));
+    const std::size_t cut = record.size() - 8;  // Inside the segment's line.
+    platform.drawn.clear();
+    platform.graphics_redraws = 0;
+    terminal.arrives(Bytes(record.begin(), record.begin() + cut));
+    EXPECT_TRUE(platform.drawn.empty()) << "the old picture is still shown";
+    EXPECT_EQ(platform.graphics_redraws, 0);
+    terminal.arrives(Bytes(record.begin() + cut, record.end()));
+    EXPECT_FALSE(platform.drawn.empty());
+    EXPECT_EQ(platform.graphics_redraws, 1);
+    EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{5, -5}, {9, -9}}}}));
+}
+
+TEST(GraphicsStream, RecordsOfErasesAndFiguresThatArriveTogetherCostOneRedraw)
+{
+    GraphicsTerminal terminal;
+    Bytes wire;
+    for (int bar = 0; bar < 500; ++bar)
+        wire += framed(hex("F3") + structured_field(hex("0F11 00C000") + procedure(hex("0A00"))) +
+                       structured_field(hex("0F10 00C000") + segment(line(bar, 0, bar, 9))));
+    platform.graphics_redraws = 0;
+    terminal.arrives(wire);
+    EXPECT_EQ(platform.graphics_redraws, 1);
+    EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{499, 0}, {499, -9}}}}));
+}
+
+/// Records that never pause: the screen is drawn between them at least every tenth of a second, and never halfway
+/// through one.
+TEST(GraphicsStream, AHostThatStreamsWithoutAPauseIsShownAsItGoes)
+{
+    GraphicsTerminal terminal;
+    const Bytes record = framed(drawing(a_line));
+    platform.graphics_redraws = 0;
+    const auto start = std::chrono::steady_clock::now();
+    // Each piece ends inside a record, so the input never pauses between records.
+    terminal.arrives(Bytes(record.begin(), record.begin() + 3));
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds{350}) {
+        Bytes piece(record.begin() + 3, record.end());
+        piece.insert(piece.end(), record.begin(), record.begin() + 3);
+        terminal.arrives(piece);
+    }
+    EXPECT_GE(platform.graphics_redraws, 3);
+    EXPECT_LE(platform.graphics_redraws, 4);
 }
 
 TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)
