@@ -3,6 +3,7 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/discs.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
 
 #include <climits>
 
@@ -29,8 +30,7 @@ void add_outline(SpanSet& pixels, const PixelPath& outline, const LinePen& pen)
         gather_runs(pixels, std::span{&outline, 1}, pen, outline.front());
 }
 
-}  // namespace
-
+/// Adds the pixels of the shape drawn with the pen.
 void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen)
 {
     const PixelRect& box = pixels.box();
@@ -46,7 +46,7 @@ void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen
         add_outline(pixels, outline, pen);
     }
     const std::optional<PixelRect> round = shape.filled_circle ? shape.filled_circle : shape.circle;
-    if (!round || !overlap(*round, box))
+    if (!round)
         return;
     if (shape.filled_circle)
         add_spans(pixels, disc_spans(*round, box));
@@ -59,12 +59,34 @@ void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen
     }
 }
 
-void paint_marker(const PixelPlane& plane, SpanSet& scratch, const MarkerShape& shape, const LinePen& pen,
+}  // namespace
+
+MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen)
+{
+    // As far as the pen can reach beyond the cell, with a pixel to spare for its rounding.
+    const int beyond = pen.width / 2 + 2;
+    SpanSet gathered{{-beyond, -beyond, width + beyond, height + beyond}};
+    gather_marker(gathered, marker_shape(symbol, {0, 0}, width, height), pen);
+    MarkerPixels marker{gathered.take_union()};
+    for (const PixelRect& row : marker.rows)
+        marker.pixels += static_cast<std::size_t>(row.width());
+    return marker;
+}
+
+void paint_marker(const PixelPlane& plane, const MarkerPixels& marker, PixelPoint corner, const LinePen& pen,
                   std::optional<std::span<const PixelRect>> clip)
 {
-    gather_marker(scratch, shape, pen);
-    if (clip)
-        scratch.paint_within(plane, pen.color, pen.mix, *clip);
-    else
-        scratch.paint(plane, pen.color, pen.mix);
+    for (const PixelRect& row : marker.rows) {
+        const int y = row.top + corner.y;
+        const int left = row.left + corner.x;
+        const int right = row.right + corner.x;
+        if (!clip) {
+            mix_span(plane, y, left, right, pen.color, pen.mix);
+            continue;
+        }
+        for (const PixelRect& part : *clip) {
+            if (y >= part.top && y < part.bottom)
+                mix_span(plane, y, std::max(left, part.left), std::min(right, part.right), pen.color, pen.mix);
+        }
+    }
 }

@@ -1,18 +1,26 @@
-// Paints a marker symbol into the session bitmap's memory: its strokes, fills and outlines gathered into one set of
-// row stretches, so that the symbol paints each of its pixels once under every mix, at a cost in proportion to them.
+// Paints marker symbols into the session bitmap's memory. A symbol's strokes, fills and outlines are gathered once for
+// each figure into one set of row stretches, which each of its markers paints moved to its cell: so a symbol paints
+// each of its pixels once under every mix, and a marker costs the rows and pixels that it paints.
 #pragma once
 
-#include "emulator/graphics/geometry/marker_shapes.h"
+#include "emulator/graphics/codes.h"
 #include "emulator/graphics/rendering/line_painting.h"
 
 #include <optional>
 #include <span>
+#include <vector>
 
-/// Adds the pixels of the shape drawn with the pen: a filled shape is outlined with the pen too, as a pen and a brush
-/// draw it together.
-void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen);
+/// The pixels of a marker whose cell has its top left corner at (0, 0), drawn with the pen: rectangles one pixel high,
+/// from the top row down, none overlapping. A filled shape is outlined with the pen too, as a pen and a brush draw it
+/// together.
+struct MarkerPixels {
+    std::vector<PixelRect> rows;
+    std::size_t pixels = 0;
+};
 
-/// Paints one marker, only within the parts of `clip` when there are any. `scratch` is emptied, and keeps its memory
-/// for the next marker.
-void paint_marker(const PixelPlane& plane, SpanSet& scratch, const MarkerShape& shape, const LinePen& pen,
+MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen);
+
+/// Paints the marker whose cell has its top left corner at `corner`, only within the parts of `clip` when there are
+/// any.
+void paint_marker(const PixelPlane& plane, const MarkerPixels& marker, PixelPoint corner, const LinePen& pen,
                   std::optional<std::span<const PixelRect>> clip);

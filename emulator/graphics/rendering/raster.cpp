@@ -132,16 +132,6 @@ void SpanSet::paint(const PixelPlane& plane, std::uint32_t color, Mix mix)
         mix_span(plane, run.top, run.left, run.right, color, mix);
 }
 
-void SpanSet::paint_within(const PixelPlane& plane, std::uint32_t color, Mix mix, std::span<const PixelRect> clip)
-{
-    for (const PixelRect& run : take_union()) {
-        for (const PixelRect& part : clip) {
-            if (run.top >= part.top && run.top < part.bottom)
-                mix_span(plane, run.top, std::max(run.left, part.left), std::min(run.right, part.right), color, mix);
-        }
-    }
-}
-
 PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
 {
     // The largest of the covers after the piece in hand, none inside another.

@@ -66,9 +66,6 @@ public:
     /// Paints the union once and empties the set.
     void paint(const PixelPlane& plane, std::uint32_t color, Mix mix);
 
-    /// The same, only within the parts of `clip`, which do not overlap.
-    void paint_within(const PixelPlane& plane, std::uint32_t color, Mix mix, std::span<const PixelRect> clip);
-
     /// The union, row by row from the top and left to right within a row, as rectangles one pixel high. Empties the
     /// set.
     std::vector<PixelRect> take_union();

@@ -68,7 +68,7 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
     const std::uint32_t background = plane_pixel(session->dcb.bg);
     const PixelPlane plane = session_pixels(session);
     const bool opaque = !has_clear_background(head);
-    SpanSet scratch{whole_bitmap(session)};
+    const MarkerPixels shape = marker_pixels(markers.symbol, markers.width, markers.height, pen);
     std::vector<PixelRect> parts;
     for (const PixelPoint corner : markers.corners) {
         if (hidden.take())
@@ -78,7 +78,7 @@ void draw_markers(const lu* session, const ObjectHead& head, MarkerFigure& marke
             fill_cell(plane, part, background);
         if (opaque)
             painted_parts(parts, exposed, marker_cell(markers, corner), marker_reach(markers, corner, pen.width));
-        paint_marker(plane, scratch, marker_shape(markers.symbol, corner, markers.width, markers.height), pen,
+        paint_marker(plane, shape, corner, pen,
                      opaque ? std::optional{std::span<const PixelRect>{parts}} : std::nullopt);
     }
 }
