@@ -14,6 +14,19 @@ bool ends_aslant(const PixelPath& path)
     return last.x != before.x && last.y != before.y;
 }
 
+namespace {
+
+/// A thin solid line covers its last point when its last stretch slants, as a wide pen does, unless that is where the
+/// line started or where its next run goes on.
+bool covers_its_end(std::span<const PixelPath> runs, std::size_t index, PixelPoint start)
+{
+    const PixelPath& run = runs[index];
+    const bool goes_on = index + 1 < runs.size() && !runs[index + 1].empty() && runs[index + 1].front() == run.back();
+    return ends_aslant(run) && run.back() != run.front() && run.back() != start && !goes_on;
+}
+
+}  // namespace
+
 void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start)
 {
     if (pen.mix == Mix::LeaveAlone)
@@ -21,11 +34,12 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
     const PixelRect box{0, 0, plane.width, plane.height};
     const auto paint_pixel = [&](int x, int y) { plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix); };
     if (pen.is_thin_solid()) {
-        for (const PixelPath& run : runs) {
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            const PixelPath& run = runs[index];
             if (run.size() < 2)
                 continue;
             thin_line_pixels(run, {}, box, paint_pixel);
-            if (ends_aslant(run) && run.back() != run.front() && run.back() != start)
+            if (covers_its_end(runs, index, start))
                 mix_pixel(plane, run.back().x, run.back().y, pen.color, pen.mix);
         }
         return;
@@ -52,7 +66,8 @@ void gather_runs(SpanSet& pixels, std::span<const PixelPath> runs, const LinePen
     const PixelRect& box = pixels.box();
     const auto add = [&](int x, int y) { pixels.add(x, y); };
     const std::vector<bool> pattern = dash_pixels(pen.dashes);
-    for (const PixelPath& run : runs) {
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const PixelPath& run = runs[index];
         if (run.size() < 2)
             continue;
         if (pen.width > 1)
@@ -60,7 +75,7 @@ void gather_runs(SpanSet& pixels, std::span<const PixelPath> runs, const LinePen
                         [&](int y, int left, int right) { pixels.add(y, left, right); });
         else
             thin_line_pixels(run, pattern, box, add);
-        if (pen.is_thin_solid() && ends_aslant(run) && run.back() != run.front() && run.back() != start)
+        if (pen.is_thin_solid() && covers_its_end(runs, index, start))
             add(run.back().x, run.back().y);
     }
 }

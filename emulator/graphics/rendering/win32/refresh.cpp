@@ -17,6 +17,9 @@
 #include "emulator/graphics/rendering/raster.h"
 #include "emulator/graphics/rendering/win32/markers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 /// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
@@ -67,12 +70,12 @@ void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& 
     if (head.line_type == line_type::invisible)
         return;
     const LinePen pen = figure_pen(head);
-    const CurveDetail detail = curve_detail(pen);
-    const PixelPlane plane = session_pixels(session);
-    for (const std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), detail)) {
-        if (!curve.empty())
-            paint_runs(plane, curve, pen, curve.front().front());
-    }
+    // The curves are painted as one line, so that where they meet is painted once.
+    std::vector<PixelPath> runs;
+    for (std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), curve_detail(pen)))
+        std::ranges::move(curve, std::back_inserter(runs));
+    if (!runs.empty())
+        paint_runs(session_pixels(session), runs, pen, runs.front().front());
 }
 
 /// An ellipse ends where it starts.
