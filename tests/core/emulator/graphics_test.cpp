@@ -415,6 +415,50 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldTha
     }
 }
 
+/// How many of each kind of figure, at its dearest, the budget accepts. Each such picture was measured to redraw in
+/// 0.7 to 1.6 times the time of the bench's 10,000 objects, which is what the budget is for: a weight far off would
+/// let a picture take many times as long, or refuse a chart that draws quickly.
+TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
+{
+    struct Case {
+        const char* what;
+        Bytes setting;
+        Bytes figure;
+        std::size_t measured;
+    };
+    Bytes corners;
+    for (int index = 0; index < 63; ++index)
+        corners += xy(index * 11 % area_right, -(index * 7 % -area_bottom));
+    const Bytes diamonds = order(0xC2, corners);
+    const Case cases[] = {
+        {"areas over the whole screen", {}, whole_screen_area, 133},
+        {"lines of width 16", hex("1910"), across_the_screen, 890},
+        {"lines of width 255", hex("19FF"), across_the_screen, 53},
+        {"dotted lines", hex("1801"), across_the_screen, 5026},
+        {"dashed lines of width 3 under XOR", hex("1806 1903 0C04"), across_the_screen, 921},
+        {"dashed circles", hex("1802") + order(0x22, xy(300, 300) + xy(0, 0)), order(0xC7, xy(360, -256) + hex("0100")),
+         1635},
+        {"fillets of width 16", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom)),
+         79},
+        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 68},
+        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 550},
+        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 3219},
+        {"opaque images without rows", {}, begin_image(800, 640) + end_image, 97},
+        {"strings of 250 characters", {}, order(0xC3, xy(0, 0) + Bytes(250, 0xD4)), 2838},
+        {"tiny lines", {}, line(0, 0, 1, 1), 37859},
+    };
+    for (const auto& [what, setting, figure, measured] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(drawing(setting));
+        const std::uint64_t before = terminal.graphics.display_list.size.work;
+        terminal.host_sends(drawing(figure));
+        const std::uint64_t one = terminal.graphics.display_list.size.work - before;
+        const std::size_t fit = std::min<std::size_t>((picture_budget.work - before) / one, picture_budget.figures);
+        EXPECT_GE(fit, measured / 2) << what;
+        EXPECT_LE(fit, measured * 2) << what;
+    }
+}
+
 TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
 {
     const std::uint64_t tiny = work_of(line(0, 0, 1, 1));
