@@ -179,7 +179,7 @@ std::uint64_t marker_work(const MarkerFigure& markers, const ObjectHead& head, c
         markers.symbol > MarkerSymbol::Circle && predefined ? MarkerSymbol::Default : markers.symbol;
     const MarkerPixels shape = marker_pixels(symbol, markers.width, markers.height, pen);
     const bool opaque = !has_clear_background(head);
-    const int beyond = pen.width / 2 + 2;
+    const int beyond = marker_margin(pen.width);
     std::uint64_t work = 0;
     for (const PixelPoint corner : markers.corners) {
         const std::int64_t left = std::int64_t{corner.x} - beyond;

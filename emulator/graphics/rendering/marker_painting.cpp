@@ -63,8 +63,7 @@ void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen
 
 MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen)
 {
-    // As far as the pen can reach beyond the cell, with a pixel to spare for its rounding.
-    const int beyond = pen.width / 2 + 2;
+    const int beyond = marker_margin(pen.width);
     SpanSet gathered{{-beyond, -beyond, width + beyond, height + beyond}};
     gather_marker(gathered, marker_shape(symbol, {0, 0}, width, height), pen);
     MarkerPixels marker{gathered.take_union()};

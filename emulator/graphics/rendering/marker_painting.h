@@ -18,6 +18,12 @@ struct MarkerPixels {
     std::size_t pixels = 0;
 };
 
+/// How far beyond its cell a marker's symbol can reach with a pen of that width, with a pixel to spare for rounding.
+constexpr int marker_margin(int pen_width)
+{
+    return pen_width / 2 + 2;
+}
+
 MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen);
 
 /// Paints the marker whose cell has its top left corner at `corner`, only within the parts of `clip` when there are

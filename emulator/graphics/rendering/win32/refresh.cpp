@@ -7,130 +7,11 @@
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/symbols/symbol_sets.h"
-#include "emulator/graphics/geometry/area_fill.h"
-#include "emulator/graphics/geometry/clipping.h"
-#include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/graphics_cursor.h"
-#include "emulator/graphics/rendering/images.h"
-#include "emulator/graphics/rendering/line_painting.h"
-#include "emulator/graphics/rendering/raster.h"
-#include "emulator/graphics/rendering/win32/markers.h"
-
-#include <algorithm>
-#include <iterator>
+#include "emulator/graphics/rendering/figure_painting.h"
 
 namespace {
-
-/// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
-constexpr int clipping_margin = 256;
-
-PixelRect beyond_bitmap(const lu* session, int margin)
-{
-    return {-margin, -margin, session->dcb.bitmap_width + margin, session->dcb.bitmap_height + margin};
-}
-
-/// The box that lines are cut to.
-PixelRect line_reach(const lu* session)
-{
-    return beyond_bitmap(session, clipping_margin);
-}
-
-/// Within which the points of a curve are worth computing. A thin solid line shows only on the bitmap. Other lines
-/// take the margin, so that the dashes of a curve that leaves the bitmap for a while are in step when it comes back.
-PixelRect curve_reach(const lu* session, const LinePen& pen)
-{
-    return pen.is_thin_solid() ? beyond_bitmap(session, 1) : line_reach(session);
-}
-
-LinePen figure_pen(const ObjectHead& head)
-{
-    return line_pen(head, colormap[head.color]);
-}
-
-void draw_polyline(const lu* session, const ObjectHead& head, const PixelPath& path)
-{
-    if (head.line_type == line_type::invisible || path.empty())
-        return;
-    paint_runs(session_pixels(session), visible_runs(path, line_reach(session)), figure_pen(head), path.front());
-}
-
-/// A wide solid line hides a curve's steps. The device walks the dashes of a wide line along those steps and rounds
-/// each of them, so the dashes are only as it draws them if they are walked along the steps too; but each step costs
-/// about its width in rows, so the widest dashed curves are followed to half a pixel.
-CurveDetail curve_detail(const LinePen& pen)
-{
-    constexpr int widest_stepped_dashes = 16;
-    const bool stepped = pen.width == 1 || (!pen.dashes.empty() && pen.width <= widest_stepped_dashes);
-    return stepped ? CurveDetail::PixelSteps : CurveDetail::Flat;
-}
-
-void draw_fillet(const lu* session, const ObjectHead& head, const FilletFigure& fillet)
-{
-    if (head.line_type == line_type::invisible)
-        return;
-    const LinePen pen = figure_pen(head);
-    // The curves are painted as one line, so that where they meet is painted once.
-    std::vector<PixelPath> runs;
-    for (std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(session, pen), curve_detail(pen)))
-        std::ranges::move(curve, std::back_inserter(runs));
-    if (!runs.empty())
-        paint_runs(session_pixels(session), runs, pen, runs.front().front());
-}
-
-/// An ellipse ends where it starts.
-void draw_arc(const lu* session, const ObjectHead& head, const ArcFigure& arc)
-{
-    if (head.line_type == line_type::invisible)
-        return;
-    const LinePen pen = figure_pen(head);
-    const std::vector<PixelPath> runs = arc_points(arc, curve_reach(session, pen));
-    if (!runs.empty())
-        paint_runs(session_pixels(session), runs, pen, runs.front().front());
-}
-
-/// The images and markers of one redraw in the order of drawing, of which those that a later one covers are left out.
-HiddenPieces hidden_in(const lu* session, DisplayList& list)
-{
-    std::vector<PaintedPiece> pieces;
-    for_each_object(list, [&](const DisplayObject& object) {
-        if (const auto* image = std::get_if<ImageFigure>(&object.figure)) {
-            const bool opaque = !has_clear_background(object.head);
-            const PixelRect reach = image_reach(*image, whole_bitmap(session), opaque);
-            pieces.push_back({reach, opaque ? reach : PixelRect{}});
-        }
-        else if (const auto* markers = std::get_if<MarkerFigure>(&object.figure)) {
-            add_marker_pieces(pieces, session, object.head, *markers);
-        }
-    });
-    return {plan_pieces(pieces)};
-}
-
-void draw_image(const lu* session, const ObjectHead& head, const ImageFigure& image, HiddenPieces& hidden)
-{
-    if (!hidden.take())
-        paint_image(session_pixels(session), image, plane_pixel(colormap[head.color]), !has_clear_background(head));
-}
-
-/// Painted into the bitmap's memory. A pattern's gaps take the background colour that the screen's text has left in the
-/// device context, as a pattern brush's would.
-void draw_area(const lu* session, const ObjectHead& head, const AreaFigure& area)
-{
-    const std::optional<FillPattern> pattern = area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt;
-    if (!pattern)
-        return diagnostic("no select on pattern brush\n");
-    for (const int type : area.curve_types)
-        diagnostic("%s: invalid area object: 0x%.2x\n", " draw_area", type);
-
-    const std::vector<PixelSpan> spans = area_spans(area.outline, whole_bitmap(session));
-    if (spans.empty())
-        return;
-    const PixelPlane plane = session_pixels(session);
-    const std::uint32_t color = plane_pixel(colormap[head.color]);
-    const std::uint32_t background = plane_pixel(GetBkColor(session_dc(session)));
-    for (const PixelSpan& span : spans)
-        mix_pattern_span(plane, span.y, span.left, span.right, *pattern, color, background, head.mix);
-}
 
 void draw_symbol_string(lu* session, const StringFigure& text)
 {
@@ -187,12 +68,22 @@ struct Renderer {
     HiddenPieces& hidden;
 
     void operator()(const StringFigure& text) const { draw_string(session, head, text); }
-    void operator()(const LineFigure& line) const { draw_polyline(session, head, line.points); }
-    void operator()(const ImageFigure& image) const { draw_image(session, head, image, hidden); }
-    void operator()(const ArcFigure& arc) const { draw_arc(session, head, arc); }
-    void operator()(const FilletFigure& fillet) const { draw_fillet(session, head, fillet); }
-    void operator()(MarkerFigure& markers) const { draw_markers(session, head, markers, hidden); }
-    void operator()(const AreaFigure& area) const { draw_area(session, head, area); }
+    void operator()(const LineFigure& line) const { paint_polyline(plane(), head, line.points); }
+    void operator()(const ImageFigure& image) const { paint_image(plane(), head, image, hidden); }
+    void operator()(const ArcFigure& arc) const { paint_arc(plane(), head, arc); }
+    void operator()(const FilletFigure& fillet) const { paint_fillet(plane(), head, fillet); }
+    void operator()(MarkerFigure& markers) const
+    {
+        paint_markers(plane(), head, markers, hidden, plane_pixel(session->dcb.bg));
+    }
+    /// A pattern's gaps take the background colour that the screen's text has left in the device context.
+    void operator()(const AreaFigure& area) const
+    {
+        const std::optional<FillPattern> pattern = area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt;
+        paint_area(plane(), head, area, pattern, plane_pixel(GetBkColor(session_dc(session))));
+    }
+
+    PixelPlane plane() const { return session_pixels(session); }
 };
 
 }  // namespace
@@ -209,7 +100,7 @@ void refresh_gr(lu* session)
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
     const COLORREF text_color = GetTextColor(dc);
-    HiddenPieces hidden = hidden_in(session, list);
+    HiddenPieces hidden = hidden_pieces(session_pixels(session), list);
     for_each_object(list, [&](DisplayObject& object) {
         std::visit(Renderer{session, object.head, hidden}, object.figure);
     });
