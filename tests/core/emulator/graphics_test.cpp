@@ -503,36 +503,23 @@ TEST(GraphicsErrors, ABusyChartFitsWithRoomToSpare)
     EXPECT_LT(work * 50 / std::size(figures), picture_budget.work / 100);
 }
 
+/// The field that goes beyond the budget adds nothing to the area, even the lines of it that would fit.
 TEST(GraphicsErrors, AnOpenAreaCanNotOutgrowTheBudget)
 {
-    GraphicsTerminal terminal;
-    const std::size_t fit = picture_budget.points / 126;
-    for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
-        terminal.host_sends(record);
-    EXPECT_EQ(terminal.prog(), 0);
+    for (const Bytes& refused : {long_line, a_line + long_line}) {
+        GraphicsTerminal terminal;
+        const std::size_t fit = picture_budget.points / 126;
+        for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
+            terminal.host_sends(record);
+        EXPECT_EQ(terminal.prog(), 0);
 
-    terminal.host_sends(further_segment(long_line));
-    EXPECT_EQ(terminal.prog(), 471);
-    terminal.host_sends(further_segment(end_area, true));
-    const auto figures = terminal.figures();
-    ASSERT_EQ(figures.size(), 1U);
-    EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126);
-}
-
-TEST(GraphicsErrors, ARefusedFieldTakesBackWhatItAddedToAnOpenArea)
-{
-    GraphicsTerminal terminal;
-    const std::size_t fit = picture_budget.points / 126;
-    for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
-        terminal.host_sends(record);
-    ASSERT_EQ(terminal.prog(), 0);
-    // The field's first line fits into the area, its second goes beyond the budget.
-    terminal.host_sends(further_segment(a_line + long_line));
-    EXPECT_EQ(terminal.prog(), 471);
-    terminal.host_sends(further_segment(end_area, true));
-    const auto figures = terminal.figures();
-    ASSERT_EQ(figures.size(), 1U);
-    EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126);
+        terminal.host_sends(further_segment(refused));
+        EXPECT_EQ(terminal.prog(), 471);
+        terminal.host_sends(further_segment(end_area, true));
+        const auto figures = terminal.figures();
+        ASSERT_EQ(figures.size(), 1U);
+        EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126) << refused;
+    }
 }
 
 TEST(GraphicsErrors, ARefusedFieldTakesBackTheSegmentsThatItBegan)
