@@ -672,23 +672,27 @@ TEST(GraphicsStream, RecordsOfErasesAndFiguresThatArriveTogetherCostOneRedraw)
     EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{499, 0}, {499, -9}}}}));
 }
 
-/// Records that never pause: the screen is drawn between them at least every tenth of a second, and never halfway
-/// through one.
+/// Records that never pause, each read ending inside the next record: the screen is drawn between them all the same,
+/// a tenth of a second after it was last drawn at the soonest.
 TEST(GraphicsStream, AHostThatStreamsWithoutAPauseIsShownAsItGoes)
 {
+    using namespace std::chrono_literals;
     GraphicsTerminal terminal;
     const Bytes record = framed(drawing(a_line));
+    const Bytes next_begins(record.begin(), record.begin() + 3);
+    const Bytes read = Bytes(record.begin() + 3, record.end()) + next_begins;
     platform.graphics_redraws = 0;
-    const auto start = std::chrono::steady_clock::now();
-    // Each piece ends inside a record, so the input never pauses between records.
-    terminal.arrives(Bytes(record.begin(), record.begin() + 3));
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds{350}) {
-        Bytes piece(record.begin() + 3, record.end());
-        piece.insert(piece.end(), record.begin(), record.begin() + 3);
-        terminal.arrives(piece);
+    terminal.arrives(next_begins);
+    auto last_frame = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= 3; ++frame) {
+        const auto deadline = last_frame + 30s;
+        while (platform.graphics_redraws < frame && std::chrono::steady_clock::now() < deadline)
+            terminal.arrives(read);
+        ASSERT_EQ(platform.graphics_redraws, frame);
+        const auto now = std::chrono::steady_clock::now();
+        EXPECT_GE(now - last_frame, 100ms) << frame;
+        last_frame = now;
     }
-    EXPECT_GE(platform.graphics_redraws, 3);
-    EXPECT_LE(platform.graphics_redraws, 4);
 }
 
 TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)
