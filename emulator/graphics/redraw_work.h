@@ -53,7 +53,8 @@ constexpr RedrawWeights redraw_weights{
     .text_pixel = 17,
 };
 
-/// What the figure weighs in a picture drawn within `area`. Costs no more than building the figure did.
+/// What the figure weighs in a picture drawn within `area`. Costs what building the figure did, and for markers the
+/// finding of their symbol's rows, once, as a redraw finds them.
 std::uint64_t redraw_work(const lu* session, const ObjectHead& head, const Figure& figure, const PixelRect& area);
 
 /// Where figures can paint: the graphics area, and the rest of the session's bitmap.
