@@ -197,7 +197,7 @@ std::uint64_t marker_work(const MarkerFigure& markers, const ObjectHead& head, c
         work += weights.marker + std::min<std::uint64_t>(shape.rows.size(), visible_rows) * weights.marker_row +
                 std::min<std::uint64_t>(shape.pixels, visible) * weights.marker_pixel + cell * weights.fill_pixel;
     }
-    return work + shape.rows.size() * weights.shape_row + points_work(markers.corners.size());
+    return work + shape.gathered * weights.shape_span + points_work(markers.corners.size());
 }
 
 /// The rows that the edges of the outline cross within the area; finding the inside takes a step for each.

@@ -27,7 +27,7 @@ struct RedrawWeights {
     std::uint32_t marker;        ///< A marker of a figure that can show.
     std::uint32_t marker_row;    ///< A row of a marker's symbol.
     std::uint32_t marker_pixel;  ///< Of a marker's symbol.
-    std::uint32_t shape_row;     ///< A row of the symbol of a figure, which is found once for all its markers.
+    std::uint32_t shape_span;    ///< A stretch gathered to find a figure's symbol, once for all its markers.
     std::uint32_t image_pixel;
     std::uint32_t text_pixel;  ///< Of the strip that a string of the font or of symbols covers.
 };
@@ -45,10 +45,10 @@ constexpr RedrawWeights redraw_weights{
     .bezier_pixel = 200,
     .fill_pixel = 8,
     .crossing = 400,
-    .marker = 1'200,
+    .marker = 1'000,
     .marker_row = 150,
     .marker_pixel = 12,
-    .shape_row = 400,
+    .shape_span = 500,
     .image_pixel = 12,
     .text_pixel = 17,
 };

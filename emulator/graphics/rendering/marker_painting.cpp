@@ -66,7 +66,8 @@ MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const Lin
     const int beyond = marker_margin(pen.width);
     SpanSet gathered{{-beyond, -beyond, width + beyond, height + beyond}};
     gather_marker(gathered, marker_shape(symbol, {0, 0}, width, height), pen);
-    MarkerPixels marker{gathered.take_union()};
+    const std::size_t count = gathered.size();
+    MarkerPixels marker{gathered.take_union(), 0, count};
     for (const PixelRect& row : marker.rows)
         marker.pixels += static_cast<std::size_t>(row.width());
     return marker;

@@ -16,6 +16,7 @@
 struct MarkerPixels {
     std::vector<PixelRect> rows;
     std::size_t pixels = 0;
+    std::size_t gathered = 0;  ///< Stretches found and sorted on the way, which is most of the cost of finding them.
 };
 
 /// How far beyond its cell a marker's symbol can reach with a pen of that width, with a pixel to spare for rounding.

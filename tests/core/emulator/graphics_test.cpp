@@ -416,8 +416,8 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldTha
 }
 
 /// How many of each kind of figure, at its dearest, the budget accepts. Each such picture was measured to redraw in
-/// 0.7 to 1.6 times the time of the bench's 10,000 objects, which is what the budget is for: a weight far off would
-/// let a picture take many times as long, or refuse a chart that draws quickly.
+/// at most twice the time of the bench's 10,000 objects, which is what the budget is for: a weight far off would let a
+/// picture take many times as long, or refuse a chart that draws quickly.
 TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
 {
     struct Case {
@@ -441,8 +441,8 @@ TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
         {"fillets of width 16", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom)),
          79},
         {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 68},
-        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 550},
-        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 3219},
+        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 364},
+        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 3505},
         {"opaque images without rows", {}, begin_image(800, 640) + end_image, 97},
         {"strings of 250 characters", {}, order(0xC3, xy(0, 0) + Bytes(250, 0xD4)), 2838},
         {"tiny lines", {}, line(0, 0, 1, 1), 37859},
