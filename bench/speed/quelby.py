@@ -205,65 +205,67 @@ def refusals(desktop, count=2_000):
         _close_all(sessions)
 
 
-# Areas whose colours tell which record the screen shows, each digit of its number in base 7 by a colour.
+# Areas whose colours tell which record the screen shows, each digit of its number in base 6 by a colour; the first
+# area is found in turquoise, which no digit has.
 DIGIT_PLACES = [(-300 + 120 * digit, 0) for digit in range(4)]
+DIGIT_COLORS = (gr.BLUE, gr.RED, gr.PINK, gr.GREEN, gr.YELLOW, gr.WHITE)
+DIGIT_BASE = len(DIGIT_COLORS)
 STREAM_SECONDS = 4
 
 
 def _numbered_screen(number):
     areas = b""
     for place in DIGIT_PLACES:
-        number, digit = divmod(number, 7)
+        number, digit = divmod(number, DIGIT_BASE)
         x, y = place
-        areas += gr.attributes(color=digit + 1) + gr.area(gr.rectangle(x - 40, y - 40, x + 40, y + 40))
+        areas += gr.attributes(color=DIGIT_COLORS[digit]) + gr.area(gr.rectangle(x - 40, y - 40, x + 40, y + 40))
     return ds.wsf(gr.procedure(gr.ERASE), gr.segment(areas))
 
 
 def streaming(desktop):
-    """A host that sends as fast as the socket takes records: how long the screen ever shows a record older than the
-    newest that had been sent a moment before, and the share of the time that goes to drawing."""
+    """A host that sends records, each a new screen, as fast as the socket takes them: the longest time that the window
+    shows one screen, from the start of the stream to its end, and the share of the time that goes to drawing."""
     with Host() as host:
         session = Quelby(desktop, host).connect()
         session.host.show(ds.erase_write_alternate())
+        origin = _digit_origin(session)
         palette = {}
-        client = _digit_origin(session)
-        for digit in range(7):
+        for digit in range(DIGIT_BASE):
             session.host.show(_numbered_screen(digit))
             with pixel_reader(desktop) as color_at:
-                wait_for(lambda: len({*palette, _probe(client, color_at, 0)}) == digit + 1, "a colour")
-                palette[_probe(client, color_at, 0)] = digit
+                color = wait_for(lambda: _probe(origin, color_at, 0) not in {*palette, TURQUOISE} and
+                                 _probe(origin, color_at, 0), "the colour of a digit")
+                palette[color] = digit
         redraw = medians(lambda: seconds_of(session.host.show, ds.write()), runs=5)[0]
-        records = [framed(_numbered_screen(number)) for number in range(7 ** len(DIGIT_PLACES))]
-        sent_at = []
+        records = [framed(_numbered_screen(number)) for number in range(DIGIT_BASE ** len(DIGIT_PLACES))]
         done = threading.Event()
 
         def send():
-            start = time.perf_counter()
+            start, sent = time.perf_counter(), 0
             while time.perf_counter() - start < STREAM_SECONDS:
-                session.host.send_bytes(records[len(sent_at) % len(records)])
-                sent_at.append(time.perf_counter())
+                session.host.send_bytes(records[sent % len(records)])
+                sent += 1
             done.set()
 
         sender = threading.Thread(target=send)
+        changes, shown = [time.perf_counter()], None
         sender.start()
-        longest, frames, shown = 0.0, 0, None
         with pixel_reader(desktop) as color_at:
             while not done.is_set():
-                digits = [palette.get(_probe(client, color_at, place)) for place in range(len(DIGIT_PLACES))]
-                now, count = time.perf_counter(), len(sent_at)
-                if None in digits or count < 2:
-                    continue
-                number = sum(digit * 7 ** place for place, digit in enumerate(digits))
-                # The latest record of that number among those sent; the next one was sent at sent_at[newest + 1].
-                newest = count - 1 - (count - 1 - number) % len(records)
-                frames += number != shown
-                shown = number
-                if newest + 1 < count:
-                    longest = max(longest, now - sent_at[newest + 1])
+                digits = [palette.get(_probe(origin, color_at, place)) for place in range(len(DIGIT_PLACES))]
+                if None not in digits and digits != shown:
+                    changes.append(time.perf_counter())
+                    shown = digits
+        changes.append(time.perf_counter())
         sender.join()
         session.host.show(ds.write())
+        longest = max(later - earlier for earlier, later in zip(changes, changes[1:]))
+        frames = len(changes) - 2
         yield Figure("Longest time between frames while a host streams", "s", longest, 1.0, "a second", at_most=0.2)
         yield Figure("Share of the time drawing while a host streams", "%", 100 * frames * redraw / STREAM_SECONDS)
+
+
+TURQUOISE = 0x00FFFF
 
 
 def _digit_origin(session):
