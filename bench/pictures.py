@@ -204,7 +204,82 @@ def budget_pictures():
         ("tiny images", _fields_of(gr.image((0, 0), ["#"]), MOST_FIGURES)),
         ("tiny strings", _fields_of(gr.string((0, 0), "M"), MOST_FIGURES)),
         ("dots", _fields_of(gr.markers((0, 0)), MOST_FIGURES, gr.attributes(marker=8) + gr.order(0x37, gr.words(1, 1)))),
+        *_symbol_and_mix_pictures(),
     ]
+
+
+def _scattered_markers(seed):
+    """One order of as many markers as it holds, each in a place of its own, with clear cells that hide none."""
+    chance = random.Random(seed)
+    return gr.markers(*((chance.randint(LEFT, RIGHT), chance.randint(BOTTOM, TOP)) for _ in range(63)))
+
+
+def _symbol_and_mix_pictures():
+    """Filled symbols in the smallest cells, and wide dashed lines under the mixes that paint each pixel once."""
+    clear = gr.attributes(background_mix=gr.LEAVE_ALONE)
+    diamonds = [_scattered_markers(seed) for seed in range(16)]
+    across = gr.line((LEFT, TOP), (RIGHT, BOTTOM))
+
+    def filled_diamonds(size):
+        setting = clear + gr.attributes(marker=7) + gr.order(0x37, gr.words(size, size))
+        return _fields_of(b"".join(diamonds), MOST_FIGURES // len(diamonds), setting, per_field=1)
+
+    return [
+        ("filled diamonds in 1 x 1 cells", filled_diamonds(1)),
+        ("filled diamonds in 4 x 4 cells", filled_diamonds(4)),
+        *((f"dashed lines, width {width}, under {name}",
+           _fields_of(across, MOST_FIGURES, gr.attributes(line_width=width, line_type=6, mix=mix)))
+          for width in (2, 3) for name, mix in (("XOR", gr.XOR), ("underpaint", gr.UNDERPAINT))),
+    ]
+
+
+DOT_COUNT, DOT_SIZES = 400, 64
+
+
+def dots_of_many_sizes():
+    """(of many sizes, of one size): records of 400 dots in the same places, in cells of 64 sizes from 4 to 256, and
+    all in cells of the size that paints as much."""
+    chance = random.Random(5)
+    places = [(chance.randint(LEFT, RIGHT), chance.randint(BOTTOM, TOP)) for _ in range(DOT_COUNT)]
+    sizes = [4 * (1 + number % DOT_SIZES) for number in range(DOT_COUNT)]
+    same = round((sum(size * size for size in sizes) / DOT_COUNT) ** 0.5)
+
+    def picture(size_of):
+        orders = gr.attributes(marker=9) + b"".join(
+            gr.order(0x37, gr.words(size_of(number), size_of(number))) + gr.markers(place)
+            for number, place in enumerate(places))
+        return [_one_segment(orders)]
+
+    return picture(lambda number: sizes[number]), picture(lambda number: same)
+
+
+def erases_and_lines(count, seed=0):
+    """Records each of an Erase and one short line at a new place."""
+    chance = random.Random(seed)
+    records = []
+    for _ in range(count):
+        x, y = chance.randint(-350, 330), chance.randint(-250, 230)
+        records.append(ds.wsf(gr.procedure(gr.ERASE), gr.segment(gr.line((x, y), (x + 10, y + 5)))))
+    return records
+
+
+def one_line_segments(count, per_segment):
+    """A picture of `count` short lines, so many to a segment: as many figures as a picture may hold."""
+    chance = random.Random(6)
+    segments = []
+    for start in range(0, count, per_segment):
+        lines = b"".join(gr.line((x, y), (x + 3, y + 3)) for x, y in
+                         ((chance.randint(-350, 330), chance.randint(-250, 230)) for _ in range(per_segment)))
+        segments.append(gr.segment(lines, start // per_segment + 1))
+    # A field may hold many structures: each segment without its field's prefix.
+    structures = [segment[len(SEGMENT_PREFIX):] for segment in segments]
+    per_field = max(1, (LARGEST_FIELD - 64) // len(structures[0]))
+    fields = [SEGMENT_PREFIX + b"".join(structures[start:start + per_field])
+              for start in range(0, len(structures), per_field)]
+    return [ds.wsf(*fields[start:start + 8]) for start in range(0, len(fields), 8)]
+
+
+SEGMENT_PREFIX = b"\x0f\x10" + gr.ONLY_PIECE
 
 
 def burst_of_lines(count, seed=0):

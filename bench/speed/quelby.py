@@ -1,10 +1,12 @@
 """Quelby's figures. Each measurement takes a desktop on which the programs are installed, and yields Figures."""
 import random
 import tempfile
+import threading
 import time
 from pathlib import Path
 
-from bench.pictures import budget_pictures, burst_of_lines, hostile_pictures, picture_records, short_lines
+from bench.pictures import (budget_pictures, burst_of_lines, dots_of_many_sizes, erases_and_lines, hostile_pictures,
+                            one_line_segments, picture_records, short_lines)
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
@@ -113,7 +115,10 @@ def graphics(desktop):
         figures = medians(redraw_timer(10_000), redraw_timer(1_000), runs=15)
         yield Figure("Redraw of 10,000 graphics objects", "ms", *figures, "1,000", at_most=12)
     yield from hostile_graphics(desktop)
+    yield from dot_sizes(desktop)
     yield from burst_graphics(desktop)
+    yield from refusals(desktop)
+    yield from streaming(desktop)
     yield from budget_graphics(desktop)
 
 
@@ -149,29 +154,142 @@ def hostile_graphics(desktop):
             _close_all(sessions)
 
 
-def burst_graphics(desktop, count=10_000):
-    """Records sent at once, which the terminal works through before it answers the question that follows them."""
-
-    def burst_timer(host, records, sessions):
-        session = _session_showing(desktop, host, [], sessions)
-        wire = b"".join(map(framed, records[:-1]))
-
-        def send_burst():
-            session.host.send_bytes(wire)
-            session.host.show(records[-1])
-
-        def timed():
-            session.host.show(ds.wsf(gr.procedure(gr.ERASE)))
-            return 1000 * seconds_of(send_burst)
-
-        return timed
-
+def dot_sizes(desktop):
+    """A picture of dots in cells of many sizes costs what the same dots of one size do."""
     sessions = []
     with Host() as host:
-        timers = burst_timer(host, burst_of_lines(count), sessions), burst_timer(host, [ds.write()] * count, sessions)
+        timers = [_redraw_timer(desktop, host, records, sessions) for records in dots_of_many_sizes()]
+        yield Figure("Write after 400 dots of 64 sizes", "ms", *medians(*timers, runs=5), "one size", at_most=3)
+        _close_all(sessions)
+
+
+def _burst_timer(desktop, host, records, sessions, picture=(), erase=True):
+    """Records sent at once, which the terminal works through before it answers the question that follows them."""
+    session = _session_showing(desktop, host, picture, sessions)
+    wire = b"".join(map(framed, records[:-1]))
+
+    def send_burst():
+        session.host.send_bytes(wire)
+        session.host.show(records[-1])
+
+    def timed():
+        if erase:
+            session.host.show(ds.wsf(gr.procedure(gr.ERASE)))
+        return 1000 * seconds_of(send_burst)
+
+    return timed
+
+
+def burst_graphics(desktop, count=10_000):
+    sessions = []
+    with Host() as host:
+        lines = _burst_timer(desktop, host, burst_of_lines(count), sessions)
+        timers = lines, _burst_timer(desktop, host, [ds.write()] * count, sessions)
         figures = medians(*timers, runs=5)
         yield Figure(f"{count:,} records of a short line, at once", "ms", *figures, "Writes", at_most=3)
+        timers = _burst_timer(desktop, host, erases_and_lines(count), sessions), lines
+        figures = medians(*timers, runs=5)
+        yield Figure(f"{count:,} records of an Erase and a line, at once", "ms", *figures, "one line", at_most=3)
         _close_all(sessions)
+
+
+def refusals(desktop, count=2_000):
+    """Records that a full picture refuses, after a picture of many segments and after one of few."""
+    sessions = []
+    with Host() as host:
+        refused = burst_of_lines(count)
+        timers = [_burst_timer(desktop, host, refused, sessions, one_line_segments(50_000, per_segment), erase=False)
+                  for per_segment in (1, 1000)]
+        figures = medians(*timers, runs=5)
+        yield Figure(f"{count:,} refused records after 50,000 segments", "ms", *figures, "after 50", at_most=3)
+        _close_all(sessions)
+
+
+# Areas whose colours tell which record the screen shows, each digit of its number in base 6 by a colour; the first
+# area is found in turquoise, which no digit has.
+DIGIT_PLACES = [(-300 + 120 * digit, 0) for digit in range(4)]
+DIGIT_COLORS = (gr.BLUE, gr.RED, gr.PINK, gr.GREEN, gr.YELLOW, gr.WHITE)
+DIGIT_BASE = len(DIGIT_COLORS)
+STREAM_SECONDS = 4
+
+
+def _numbered_screen(number):
+    areas = b""
+    for place in DIGIT_PLACES:
+        number, digit = divmod(number, DIGIT_BASE)
+        x, y = place
+        areas += gr.attributes(color=DIGIT_COLORS[digit]) + gr.area(gr.rectangle(x - 40, y - 40, x + 40, y + 40))
+    return ds.wsf(gr.procedure(gr.ERASE), gr.segment(areas))
+
+
+def streaming(desktop):
+    """A host that sends records, each a new screen, as fast as the socket takes them: the longest time that the window
+    shows one screen, from the start of the stream to its end, and the share of the time that goes to drawing."""
+    with Host() as host:
+        session = Quelby(desktop, host).connect()
+        session.host.show(ds.erase_write_alternate())
+        origin = _digit_origin(session)
+        palette = {}
+        for digit in range(DIGIT_BASE):
+            session.host.show(_numbered_screen(digit))
+            with pixel_reader(desktop) as color_at:
+                color = wait_for(lambda: _probe(origin, color_at, 0) not in {*palette, TURQUOISE} and
+                                 _probe(origin, color_at, 0), "the colour of a digit")
+                palette[color] = digit
+        redraw = medians(lambda: seconds_of(session.host.show, ds.write()), runs=5)[0]
+        records = [framed(_numbered_screen(number)) for number in range(DIGIT_BASE ** len(DIGIT_PLACES))]
+        done = threading.Event()
+
+        def send():
+            start, sent = time.perf_counter(), 0
+            while time.perf_counter() - start < STREAM_SECONDS:
+                session.host.send_bytes(records[sent % len(records)])
+                sent += 1
+            done.set()
+
+        sender = threading.Thread(target=send)
+        changes, shown = [time.perf_counter()], None
+        sender.start()
+        with pixel_reader(desktop) as color_at:
+            while not done.is_set():
+                digits = [palette.get(_probe(origin, color_at, place)) for place in range(len(DIGIT_PLACES))]
+                if None not in digits and digits != shown:
+                    changes.append(time.perf_counter())
+                    shown = digits
+        changes.append(time.perf_counter())
+        sender.join()
+        session.host.show(ds.write())
+        longest = max(later - earlier for earlier, later in zip(changes, changes[1:]))
+        frames = len(changes) - 2
+        yield Figure("Longest time between frames while a host streams", "s", longest, 1.0, "a second", at_most=0.2)
+        yield Figure("Share of the time drawing while a host streams", "%", 100 * frames * redraw / STREAM_SECONDS)
+
+
+TURQUOISE = 0x00FFFF
+
+
+def _digit_origin(session):
+    """Where the screen shows the graphics origin: the middle of the first digit's area, less its place, found in a
+    picture of the window that shows only that area."""
+    session.host.show(ds.wsf(gr.procedure(gr.ERASE), gr.segment(gr.attributes(color=gr.TURQUOISE) + gr.area(
+        gr.rectangle(DIGIT_PLACES[0][0] - 40, -40, DIGIT_PLACES[0][0] + 40, 40)))))
+    left, top, _, _ = session.window.client
+
+    def area_found():
+        picture = session.window.screenshot(client_only=True).convert("RGB")
+        inside = [index for index, color in enumerate(picture.getdata()) if color == (0, 255, 255)]
+        return inside and (picture.width, inside)
+
+    width, inside = wait_for(area_found, "the first digit's area")
+    x = (min(index % width for index in inside) + max(index % width for index in inside)) // 2
+    y = (inside[0] // width + inside[-1] // width) // 2
+    return left + x - DIGIT_PLACES[0][0], top + y + DIGIT_PLACES[0][1]
+
+
+def _probe(origin, color_at, place):
+    """The colour in the middle of a digit's area on the screen."""
+    x, y = DIGIT_PLACES[place]
+    return color_at(origin[0] + x, origin[1] - y)
 
 
 def budget_graphics(desktop):

@@ -4,6 +4,8 @@
 #include "emulator/graphics/figures.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 /// How much a picture holds, and what drawing it takes.
@@ -31,11 +33,16 @@ struct PictureSize {
 constexpr PictureSize picture_budget{
     .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 450'000'000};
 
-/// What the structured field being read has added, so that a field beyond the budget can be refused whole.
+/// What the structured field being read has added, so that a field beyond the budget can be refused whole, at a cost
+/// in proportion to what it added.
 struct FieldAdditions {
     PictureSize size_before;
     std::size_t segments_before = 0;
-    std::vector<std::size_t> segments;  ///< Of each object added, in order.
+    std::vector<std::size_t> segments;           ///< Of each object added, in order.
+    std::vector<std::uint32_t> new_identifiers;  ///< Of the segments that it began.
+    /// The items of the area that was open when the field began, which the field may have added to; none when no
+    /// area was open.
+    std::optional<std::pair<std::size_t, std::size_t>> area_items_before;
 };
 
 struct DisplayList {
@@ -48,26 +55,12 @@ struct DisplayList {
 inline void add_to_segment(DisplayList& list, std::uint32_t identifier, DisplayObject object)
 {
     const auto [entry, is_new] = list.segment_index.try_emplace(identifier, list.segments.size());
-    if (is_new)
+    if (is_new) {
         list.segments.emplace_back();
+        list.field.new_identifiers.push_back(identifier);
+    }
     list.segments[entry->second].push_back(std::move(object));
     list.field.segments.push_back(entry->second);
-}
-
-inline void begin_field_additions(DisplayList& list)
-{
-    list.field = {list.size, list.segments.size(), {}};
-}
-
-/// Takes away what the field has added.
-inline void drop_field_additions(DisplayList& list)
-{
-    for (auto segment = list.field.segments.rbegin(); segment != list.field.segments.rend(); ++segment)
-        list.segments[*segment].pop_back();
-    std::erase_if(list.segment_index, [&](const auto& entry) { return entry.second >= list.field.segments_before; });
-    list.segments.resize(list.field.segments_before);
-    list.size = list.field.size_before;
-    begin_field_additions(list);
 }
 
 /// In the order of drawing: the oldest segment first, and within a segment the newest object first.

@@ -11,15 +11,14 @@ namespace {
 
 constexpr const char* routine = "gr_proc_instr";
 
-/// Text and picture share one bitmap, so the picture only goes when the text is drawn anew.
+/// Text and picture share one bitmap, so the picture only goes when the text is drawn anew, at the end of the record
+/// as for every other change: what the record goes on to draw is then shown with it.
 void erase_picture(lu* session)
 {
     const bool had_picture = !session->grcb.display_list.segments.empty();
     gr_erase_graphics(session);
-    if (had_picture && is_graphics_model(session->model)) {
-        erase_scr(session);
-        ref_scr(session, 0, session->bufsize);
-    }
+    if (had_picture && is_graphics_model(session->model))
+        session->grcb.redraw_due = true;
 }
 
 bool begin_instruction(std::uint8_t code)

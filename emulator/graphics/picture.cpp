@@ -51,6 +51,26 @@ PictureSize size_of(const Figure& figure)
     return std::visit(SizeOf{}, figure);
 }
 
+/// Takes away what the field has added, to the picture and to the area that is open.
+void drop_field_additions(grcb& graphics)
+{
+    DisplayList& list = graphics.display_list;
+    FieldAdditions& field = list.field;
+    for (auto segment = field.segments.rbegin(); segment != field.segments.rend(); ++segment)
+        list.segments[*segment].pop_back();
+    for (const std::uint32_t identifier : field.new_identifiers)
+        list.segment_index.erase(identifier);
+    list.segments.resize(field.segments_before);
+    list.size = field.size_before;
+    if (graphics.area && field.area_items_before) {
+        graphics.area->figure.outline.resize(field.area_items_before->first);
+        graphics.area->figure.curve_types.resize(field.area_items_before->second);
+    }
+    else if (graphics.area) {  // Begun in the field.
+        graphics.area.reset();
+    }
+}
+
 /// Whether the picture could grow by so much. If not, the field is refused with all that it has added, and the rest of
 /// the record too; the picture stays as it was before the field.
 bool has_room_for(lu* session, const PictureSize& growth)
@@ -60,7 +80,8 @@ bool has_room_for(lu* session, const PictureSize& growth)
         return true;
     trace(Trace::GraphicsErrors, "%s: picture too large: 0x%.2x\n", "gr_add_object",
           byte_of(session->grcb.parser.structure_type));
-    drop_field_additions(list);
+    drop_field_additions(session->grcb);
+    gr_begin_field_additions(session);
     stream_error(session, Prog::BadStructuredField);
     return false;
 }
@@ -108,6 +129,15 @@ void gr_add_object(lu* session, Figure figure)
             return;
     }
     add_within_budget(session, graphics.attributes.head, std::move(figure));
+}
+
+void gr_begin_field_additions(lu* session)
+{
+    grcb& graphics = session->grcb;
+    DisplayList& list = graphics.display_list;
+    list.field = {list.size, list.segments.size(), {}, {}, std::nullopt};
+    if (graphics.area)
+        list.field.area_items_before = {graphics.area->figure.outline.size(), graphics.area->figure.curve_types.size()};
 }
 
 void gr_begin_area(lu* session, std::uint8_t flags)

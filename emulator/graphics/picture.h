@@ -11,3 +11,6 @@ void gr_begin_area(lu* session, std::uint8_t flags);
 
 /// An operand that is not all zeros drops the area.
 void gr_end_area(lu* session, Operand operand);
+
+/// Marks where a structured field begins, so that all it adds can be taken back.
+void gr_begin_field_additions(lu* session);

@@ -5,6 +5,7 @@
 #include "emulator/engine/symbols/symbol_sets.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/strokes.h"
+#include "emulator/graphics/rendering/marker_painting.h"
 
 #include <cmath>
 #include <span>
@@ -69,15 +70,37 @@ std::uint64_t join_work(const ObjectHead& head)
     return pen_width(head) * pen_width(head) * weights.join_pixel;
 }
 
-/// What a stroke of that length, within the area, costs for each pixel of it. A curve has a corner at about each pixel.
+/// The rows that a wide pen paints along so long a stroke: a row for each pixel of its length, and its width for each
+/// piece that it is painted in, each dash of a dashed line or the whole of a solid one.
+double stroke_rows_along(double length, const ObjectHead& head)
+{
+    const std::span<const int> dashes = dash_pattern(head.line_type);
+    double pieces = 1;
+    if (!dashes.empty()) {
+        double period = 0;
+        for (const int dash : dashes)
+            period += dash;
+        pieces += std::ceil(length / period) * static_cast<double>(dashes.size() / 2);
+    }
+    return length + pieces * static_cast<double>(pen_width(head) + 1);
+}
+
+/// What a stroke of that length, within the area, costs for each pixel of it and each row of a wide one. A curve has a
+/// corner at about each pixel. The rows of a mix that must paint each pixel once are gathered and sorted first, and a
+/// thin dashed line's pixels too.
 std::uint64_t stroke_work(double length, const ObjectHead& head, bool curved = false)
 {
     if (head.line_type == line_type::invisible)
         return 0;
-    const std::uint64_t per_pixel = pen_width(head) * weights.stroke_pixel +
-                                    (dash_pattern(head.line_type).empty() ? 0 : weights.dash) +
-                                    (curved ? join_work(head) : 0);
-    return static_cast<std::uint64_t>(std::ceil(length)) * per_pixel;
+    const bool dashed = !dash_pattern(head.line_type).empty();
+    const std::uint64_t per_pixel =
+        pen_width(head) * weights.stroke_pixel + (dashed ? weights.dash : 0) + (curved ? join_work(head) : 0);
+    const auto pixels = static_cast<std::uint64_t>(std::ceil(length));
+    const bool gathered = !repeats_harmlessly(head.mix) && (dashed || pen_width(head) > 1);
+    const double rows = pen_width(head) > 1 ? stroke_rows_along(length, head) : gathered ? length : 0;
+    const std::uint64_t per_row =
+        (pen_width(head) > 1 ? weights.stroke_row : 0) + (gathered ? weights.gathered_row : 0);
+    return pixels * per_pixel + static_cast<std::uint64_t>(std::ceil(rows)) * per_row;
 }
 
 /// Where a stroke can paint: the area, and half the pen beyond it.
@@ -146,24 +169,35 @@ std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const Pixel
     return stroke_work(curve_length_within(square, length, reach), head, true);
 }
 
-/// A symbol has at most four strokes, each no longer than its cell is wide or high, with the pen's ends besides.
-constexpr int most_marker_strokes = 4;
-
+/// Each marker paints the rows of its symbol that the painter finds once for the figure, and an opaque one fills the
+/// part of its cell that no later cell fills again, at most its whole cell.
 std::uint64_t marker_work(const MarkerFigure& markers, const ObjectHead& head, const PixelRect& area)
 {
-    // The pen of a symbol's strokes can reach beyond its cell.
-    const int margin = head.line_width / 2 + 1;
-    const std::uint64_t strokes =
-        stroke_work(most_marker_strokes * (std::max(markers.width, markers.height) + head.line_width), head) +
-        most_marker_strokes * 2 * join_work(head);
+    const LinePen pen = line_pen(head, 0);
+    const bool predefined = markers.symbol <= MarkerSymbol::Blank;
+    const MarkerSymbol symbol =
+        markers.symbol > MarkerSymbol::Circle && predefined ? MarkerSymbol::Default : markers.symbol;
+    const MarkerPixels shape = marker_pixels(symbol, markers.width, markers.height, pen);
+    const bool opaque = !has_clear_background(head);
+    const int beyond = marker_margin(pen.width);
     std::uint64_t work = 0;
     for (const PixelPoint corner : markers.corners) {
-        const std::uint64_t pixels = pixels_within(std::int64_t{corner.x} - margin, std::int64_t{corner.y} - margin,
-                                                   std::int64_t{corner.x} + markers.width + margin,
-                                                   std::int64_t{corner.y} + markers.height + margin, area);
-        work += pixels == 0 ? 0 : pixels * weights.marker_pixel + strokes;
+        const std::int64_t left = std::int64_t{corner.x} - beyond;
+        const std::int64_t top = std::int64_t{corner.y} - beyond;
+        const std::int64_t right = std::int64_t{corner.x} + markers.width + beyond;
+        const std::int64_t bottom = std::int64_t{corner.y} + markers.height + beyond;
+        const std::uint64_t visible = pixels_within(left, top, right, bottom, area);
+        if (visible == 0)
+            continue;
+        const auto visible_rows = static_cast<std::uint64_t>(std::min<std::int64_t>(bottom, area.bottom) -
+                                                             std::max<std::int64_t>(top, area.top));
+        const std::uint64_t cell = opaque ? pixels_within(corner.x, corner.y, std::int64_t{corner.x} + markers.width,
+                                                          std::int64_t{corner.y} + markers.height, area)
+                                          : 0;
+        work += weights.marker + std::min<std::uint64_t>(shape.rows.size(), visible_rows) * weights.marker_row +
+                std::min<std::uint64_t>(shape.pixels, visible) * weights.marker_pixel + cell * weights.fill_pixel;
     }
-    return work + points_work(markers.corners.size());
+    return work + shape.gathered * weights.shape_span + points_work(markers.corners.size());
 }
 
 /// The rows that the edges of the outline cross within the area; finding the inside takes a step for each.

@@ -19,10 +19,15 @@ struct RedrawWeights {
     std::uint32_t stroke_pixel;  ///< Of the length of a stroke within the area, for each pixel of its width.
     std::uint32_t join_pixel;  ///< For each pixel of a stroke's length, or each corner of a line, by its width squared.
     std::uint32_t dash;        ///< Of the length of a dashed stroke, besides.
+    std::uint32_t stroke_row;  ///< A row that a wide pen paints.
+    std::uint32_t gathered_row;  ///< A row of a stroke that is gathered to be painted once, besides.
     std::uint32_t bezier_pixel;  ///< Of the length of a fillet, whose points are found a pixel at a time, besides.
     std::uint32_t fill_pixel;    ///< Of the box of an area.
     std::uint32_t crossing;      ///< A row that an edge of an area crosses.
-    std::uint32_t marker_pixel;  ///< Of a marker's cell.
+    std::uint32_t marker;        ///< A marker of a figure that can show.
+    std::uint32_t marker_row;    ///< A row of a marker's symbol.
+    std::uint32_t marker_pixel;  ///< Of a marker's symbol.
+    std::uint32_t shape_span;    ///< A stretch gathered to find a figure's symbol, once for all its markers.
     std::uint32_t image_pixel;
     std::uint32_t text_pixel;  ///< Of the strip that a string of the font or of symbols covers.
 };
@@ -35,15 +40,21 @@ constexpr RedrawWeights redraw_weights{
     .stroke_pixel = 28,
     .join_pixel = 15,
     .dash = 60,
+    .stroke_row = 100,
+    .gathered_row = 200,
     .bezier_pixel = 200,
     .fill_pixel = 8,
     .crossing = 400,
+    .marker = 1'000,
+    .marker_row = 150,
     .marker_pixel = 12,
+    .shape_span = 500,
     .image_pixel = 12,
     .text_pixel = 17,
 };
 
-/// What the figure weighs in a picture drawn within `area`. Costs no more than building the figure did.
+/// What the figure weighs in a picture drawn within `area`. Costs what building the figure did, and for markers the
+/// finding of their symbol's rows, once, as a redraw finds them.
 std::uint64_t redraw_work(const lu* session, const ObjectHead& head, const Figure& figure, const PixelRect& area);
 
 /// Where figures can paint: the graphics area, and the rest of the session's bitmap.

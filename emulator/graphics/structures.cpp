@@ -6,6 +6,9 @@
 #include "emulator/graphics/graphics.h"
 #include "emulator/graphics/instructions.h"
 #include "emulator/graphics/orders.h"
+#include "emulator/graphics/picture.h"
+
+#include <utility>
 
 namespace {
 
@@ -116,7 +119,7 @@ void end_field(lu* session)
 
 void gr_begin_field(lu* session)
 {
-    begin_field_additions(session->grcb.display_list);
+    gr_begin_field_additions(session);
     GraphicsParser& parser = session->grcb.parser;
     parser.field_state = GraphicsFieldState::Partition;
     parser.last_piece = false;
@@ -142,11 +145,12 @@ void gr_redraw(lu* session)
 {
     const GatheredDiagnostics diagnostics;  // The text's reports and the picture's go out in one piece.
     session->grcb.redraw_due = false;
-    if (session->grcb.display_list.segments.empty())
+    if (session->grcb.display_list.segments.empty() && !std::exchange(session->grcb.picture_shown, false))
         return ref_scr(session, 0, session->bufsize);
     // Mixes such as XOR combine with what is there, so the picture goes over the text alone each time: the same list
     // then always looks the same.
     erase_scr(session);
     ref_scr(session, 0, session->bufsize);
     refresh_gr(session);
+    session->grcb.picture_shown = !session->grcb.display_list.segments.empty();
 }

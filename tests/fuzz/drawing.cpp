@@ -10,9 +10,8 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
-#include "emulator/graphics/geometry/marker_shapes.h"
+#include "emulator/graphics/rendering/figure_painting.h"
 #include "emulator/graphics/rendering/images.h"
-#include "emulator/graphics/rendering/raster.h"
 #include "tests/fuzz/harness.h"
 #include "tests/support/engine/recording_platform.h"
 
@@ -65,10 +64,14 @@ PixelPlane plane_of(const lu* session)
     return {pixels.data(), bitmap.width(), bitmap.height()};
 }
 
+/// Paints each figure with the painters of a redraw, and checks what they clip.
 struct Renderer {
     lu* session;
+    const ObjectHead& head;
+    const PixelPlane& plane;
+    HiddenPieces& hidden;
 
-    void draw_path(const PixelPath& path) const
+    void check_path(const PixelPath& path) const
     {
         for (const PixelPath& run : visible_runs(path, whole_bitmap(session))) {
             for (const auto [x, y] : run)
@@ -76,15 +79,25 @@ struct Renderer {
         }
     }
 
-    void draw_paths(const std::vector<PixelPath>& paths) const
+    void operator()(const LineFigure& line) const
     {
-        for (const PixelPath& path : paths)
-            draw_path(path);
+        check_path(line.points);
+        paint_polyline(plane, head, line.points);
     }
 
-    void operator()(const LineFigure& line) const { draw_path(line.points); }
-    void operator()(const ArcFigure& arc) const { draw_paths(arc_points(arc, whole_bitmap(session))); }
-    void operator()(const FilletFigure& fillet) const { draw_paths(fillet_pieces(fillet, whole_bitmap(session))); }
+    void operator()(const ArcFigure& arc) const
+    {
+        for (const PixelPath& path : arc_points(arc, whole_bitmap(session)))
+            check_path(path);
+        paint_arc(plane, head, arc);
+    }
+
+    void operator()(const FilletFigure& fillet) const
+    {
+        for (const PixelPath& path : fillet_pieces(fillet, whole_bitmap(session)))
+            check_path(path);
+        paint_fillet(plane, head, fillet);
+    }
 
     void operator()(const StringFigure& text) const
     {
@@ -97,24 +110,18 @@ struct Renderer {
         for (const bool opaque : {false, true}) {
             const PixelRect reach = image_reach(image, whole_bitmap(session), opaque);
             require(reach.empty() || lies_in_bitmap(session, reach), "a clipped image lies in its box");
-            paint_image(plane_of(session), image, 1, opaque);
         }
+        paint_image(plane, head, image, hidden);
     }
 
-    void operator()(const MarkerFigure& markers) const
-    {
-        for (const PixelPoint corner : markers.corners)
-            marker_shape(markers.symbol, corner, markers.width, markers.height);
-    }
+    void operator()(MarkerFigure& markers) const { paint_markers(plane, head, markers, hidden, 0); }
 
     void operator()(const AreaFigure& area) const
     {
         require(area.pattern.value_or(0) < session->grcb.patterns.size(), "an area's pattern exists");
-        const PixelPlane plane = plane_of(session);
-        for (const PixelSpan& span : area_spans(area.outline, whole_bitmap(session))) {
+        for (const PixelSpan& span : area_spans(area.outline, whole_bitmap(session)))
             require(lies_in_bitmap(session, {span.left, span.y, span.right, span.y + 1}), "an area lies in its box");
-            mix_pattern_span(plane, span.y, span.left, span.right, FillPattern{{0x5A}}, 1, 2, Mix::Xor);
-        }
+        paint_area(plane, head, area, FillPattern{{0x5A}}, 2);
     }
 };
 
@@ -159,8 +166,10 @@ void draw_status_line(lu* session)
 
 void draw_picture(lu* session)
 {
-    for_each_object(session->grcb.display_list, [session](const DisplayObject& object) {
+    const PixelPlane plane = plane_of(session);
+    HiddenPieces hidden = hidden_pieces(plane, session->grcb.display_list);
+    for_each_object(session->grcb.display_list, [&](DisplayObject& object) {
         require(object.head.color < colormap.size(), "an object's colour exists");
-        std::visit(Renderer{session}, object.figure);
+        std::visit(Renderer{session, object.head, plane, hidden}, object.figure);
     });
 }

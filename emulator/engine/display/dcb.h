@@ -6,6 +6,8 @@
 #include "emulator/engine/symbols/ps.h"
 #include "emulator/engine/types.h"
 
+#include <chrono>
+
 /// The session's bitmap, its memory device context and its fonts.
 struct DisplaySurface;
 
@@ -29,6 +31,7 @@ struct DrawnCursor {
 struct dcb {
     bool text_blink_phase = false;  ///< The next tick of the timer hides the blinking text.
     bool redraw_waiting = false;    ///< The host has changed the screen, which is drawn once its input pauses.
+    std::chrono::steady_clock::time_point stale_since{};  ///< When the host first changed the screen since its redraw.
     DrawnCursor cursor;
 
     int row = 0;

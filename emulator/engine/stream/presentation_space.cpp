@@ -7,6 +7,9 @@
 #include "emulator/engine/stream/reader.h"
 #include "emulator/graphics/graphics.h"
 
+#include <chrono>
+#include <utility>
+
 namespace {
 
 constexpr int six_bits = 0x3F;
@@ -119,7 +122,14 @@ void redraw_screen(lu* session)
 
 void redraw_when_input_pauses(lu* session)
 {
-    session->dcb.redraw_waiting = true;
+    // A host that streams without a pause would leave the screen as it was; between its records it is drawn this long
+    // after it first changed, which leaves most of the time to reading.
+    constexpr std::chrono::milliseconds longest_stale{100};
+    const auto now = std::chrono::steady_clock::now();
+    if (!std::exchange(session->dcb.redraw_waiting, true))
+        session->dcb.stale_since = now;
+    else if (now - session->dcb.stale_since >= longest_stale)
+        bring_screen_up_to_date(session);
 }
 
 void bring_screen_up_to_date(lu* session)

@@ -2,16 +2,6 @@
 
 #include "emulator/graphics/geometry/strokes.h"
 
-namespace {
-
-/// Painting a pixel again with these changes nothing, so the pieces of a figure need not be gathered first.
-constexpr bool repeats_harmlessly(Mix mix)
-{
-    return mix != Mix::Xor && mix != Mix::Underpaint;
-}
-
-}  // namespace
-
 LinePen line_pen(const ObjectHead& head, Color color)
 {
     return {plane_pixel(color), head.mix, std::max<int>(head.line_width, 1), dash_pattern(head.line_type)};
@@ -24,6 +14,19 @@ bool ends_aslant(const PixelPath& path)
     return last.x != before.x && last.y != before.y;
 }
 
+namespace {
+
+/// A thin solid line covers its last point when its last stretch slants, as a wide pen does, unless that is where the
+/// line started or where its next run goes on.
+bool covers_its_end(std::span<const PixelPath> runs, std::size_t index, PixelPoint start)
+{
+    const PixelPath& run = runs[index];
+    const bool goes_on = index + 1 < runs.size() && !runs[index + 1].empty() && runs[index + 1].front() == run.back();
+    return ends_aslant(run) && run.back() != run.front() && run.back() != start && !goes_on;
+}
+
+}  // namespace
+
 void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start)
 {
     if (pen.mix == Mix::LeaveAlone)
@@ -31,52 +34,48 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
     const PixelRect box{0, 0, plane.width, plane.height};
     const auto paint_pixel = [&](int x, int y) { plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix); };
     if (pen.is_thin_solid()) {
-        for (const PixelPath& run : runs) {
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            const PixelPath& run = runs[index];
             if (run.size() < 2)
                 continue;
             thin_line_pixels(run, {}, box, paint_pixel);
-            if (ends_aslant(run) && run.back() != run.front() && run.back() != start)
+            if (covers_its_end(runs, index, start))
                 mix_pixel(plane, run.back().x, run.back().y, pen.color, pen.mix);
         }
         return;
     }
-    const bool direct = repeats_harmlessly(pen.mix);
-    SpanSet gathered{box};
+    if (!repeats_harmlessly(pen.mix)) {
+        SpanSet gathered{box};
+        gather_runs(gathered, runs, pen, start);
+        return gathered.paint(plane, pen.color, pen.mix);
+    }
     const std::vector<bool> pattern = dash_pixels(pen.dashes);
     for (const PixelPath& run : runs) {
         if (run.size() < 2)
             continue;
-        if (pen.width > 1) {
-            const StrokeStyle style{pen.width, pen.dashes};
-            if (direct)
-                stroke_rows(run, style, box,
-                            [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); });
-            else
-                stroke_rows(run, style, box, [&](int y, int left, int right) { gathered.add(y, left, right); });
-        }
-        else if (direct) {
+        if (pen.width > 1)
+            stroke_rows(run, {pen.width, pen.dashes}, box,
+                        [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); });
+        else
             thin_line_pixels(run, pattern, box, paint_pixel);
-        }
-        else {
-            thin_line_pixels(run, pattern, box, [&](int x, int y) { gathered.add(x, y); });
-        }
     }
-    gathered.paint(plane, pen.color, pen.mix);
 }
 
-void paint_strokes(const PixelPlane& plane, std::span<const PixelPath> strokes, const LinePen& pen)
+void gather_runs(SpanSet& pixels, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start)
 {
-    if (pen.width <= 1 || !repeats_harmlessly(pen.mix) || strokes.size() < 2) {
-        for (const PixelPath& stroke : strokes) {
-            if (!stroke.empty())
-                paint_runs(plane, std::span{&stroke, 1}, pen, stroke.front());
-        }
-        return;
+    const PixelRect& box = pixels.box();
+    const auto add = [&](int x, int y) { pixels.add(x, y); };
+    const std::vector<bool> pattern = dash_pixels(pen.dashes);
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const PixelPath& run = runs[index];
+        if (run.size() < 2)
+            continue;
+        if (pen.width > 1)
+            stroke_rows(run, {pen.width, pen.dashes}, box,
+                        [&](int y, int left, int right) { pixels.add(y, left, right); });
+        else
+            thin_line_pixels(run, pattern, box, add);
+        if (pen.is_thin_solid() && covers_its_end(runs, index, start))
+            add(run.back().x, run.back().y);
     }
-    const PixelRect box{0, 0, plane.width, plane.height};
-    SpanSet gathered{box};
-    for (const PixelPath& stroke : strokes)
-        stroke_rows(stroke, {pen.width, pen.dashes}, box,
-                    [&](int y, int left, int right) { gathered.add(y, left, right); });
-    gathered.paint(plane, pen.color, pen.mix);
 }

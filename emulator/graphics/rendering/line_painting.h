@@ -31,6 +31,12 @@ bool ends_aslant(const PixelPath& path);
 /// with each run.
 void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start);
 
-/// Paints the separate strokes of one shape, each as a call of the device's pen would. Where painting a pixel again
-/// changes nothing, the strokes of a wide pen are gathered and each pixel painted once, as they overlap much.
-void paint_strokes(const PixelPlane& plane, std::span<const PixelPath> strokes, const LinePen& pen);
+/// Whether painting a pixel again with the mix changes nothing, so that the pieces of a figure need not be gathered to
+/// paint each pixel once.
+constexpr bool repeats_harmlessly(Mix mix)
+{
+    return mix != Mix::Xor && mix != Mix::Underpaint;
+}
+
+/// Adds the pixels that `paint_runs` would paint to the set, which paints each of them once.
+void gather_runs(SpanSet& pixels, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start);

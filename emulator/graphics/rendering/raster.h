@@ -53,10 +53,16 @@ public:
 
     const PixelRect& box() const { return box_; }
     bool empty() const { return spans_.empty(); }
+    std::size_t size() const { return spans_.size(); }
 
     /// The pixels from `left` up to `right` of row `y`.
     void add(int y, int left, int right);
     void add(int x, int y) { add(y, x, x + 1); }
+    void add(const PixelRect& rect)
+    {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            add(y, rect.left, rect.right);
+    }
 
     /// Paints the union once and empties the set.
     void paint(const PixelPlane& plane, std::uint32_t color, Mix mix);

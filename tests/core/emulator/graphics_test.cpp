@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using Figures = std::vector<Figure>;
@@ -413,6 +415,50 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldTha
     }
 }
 
+/// How many of each kind of figure, at its dearest, the budget accepts. Each such picture was measured to redraw in
+/// at most twice the time of the bench's 10,000 objects, which is what the budget is for: a weight far off would let a
+/// picture take many times as long, or refuse a chart that draws quickly.
+TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
+{
+    struct Case {
+        const char* what;
+        Bytes setting;
+        Bytes figure;
+        std::size_t measured;
+    };
+    Bytes corners;
+    for (int index = 0; index < 63; ++index)
+        corners += xy(index * 11 % area_right, -(index * 7 % -area_bottom));
+    const Bytes diamonds = order(0xC2, corners);
+    const Case cases[] = {
+        {"areas over the whole screen", {}, whole_screen_area, 133},
+        {"lines of width 16", hex("1910"), across_the_screen, 890},
+        {"lines of width 255", hex("19FF"), across_the_screen, 53},
+        {"dotted lines", hex("1801"), across_the_screen, 5026},
+        {"dashed lines of width 3 under XOR", hex("1806 1903 0C04"), across_the_screen, 921},
+        {"dashed circles", hex("1802") + order(0x22, xy(300, 300) + xy(0, 0)), order(0xC7, xy(360, -256) + hex("0100")),
+         1635},
+        {"fillets of width 16", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom)),
+         79},
+        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 68},
+        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 364},
+        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 3505},
+        {"opaque images without rows", {}, begin_image(800, 640) + end_image, 97},
+        {"strings of 250 characters", {}, order(0xC3, xy(0, 0) + Bytes(250, 0xD4)), 2838},
+        {"tiny lines", {}, line(0, 0, 1, 1), 37859},
+    };
+    for (const auto& [what, setting, figure, measured] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(drawing(setting));
+        const std::uint64_t before = terminal.graphics.display_list.size.work;
+        terminal.host_sends(drawing(figure));
+        const std::uint64_t one = terminal.graphics.display_list.size.work - before;
+        const std::size_t fit = std::min<std::size_t>((picture_budget.work - before) / one, picture_budget.figures);
+        EXPECT_GE(fit, measured / 2) << what;
+        EXPECT_LE(fit, measured * 2) << what;
+    }
+}
+
 TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
 {
     const std::uint64_t tiny = work_of(line(0, 0, 1, 1));
@@ -457,20 +503,40 @@ TEST(GraphicsErrors, ABusyChartFitsWithRoomToSpare)
     EXPECT_LT(work * 50 / std::size(figures), picture_budget.work / 100);
 }
 
+/// The field that goes beyond the budget adds nothing to the area, even the lines of it that would fit.
 TEST(GraphicsErrors, AnOpenAreaCanNotOutgrowTheBudget)
+{
+    for (const Bytes& refused : {long_line, a_line + long_line}) {
+        GraphicsTerminal terminal;
+        const std::size_t fit = picture_budget.points / 126;
+        for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
+            terminal.host_sends(record);
+        EXPECT_EQ(terminal.prog(), 0);
+
+        terminal.host_sends(further_segment(refused));
+        EXPECT_EQ(terminal.prog(), 471);
+        terminal.host_sends(further_segment(end_area, true));
+        const auto figures = terminal.figures();
+        ASSERT_EQ(figures.size(), 1U);
+        EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126) << refused;
+    }
+}
+
+TEST(GraphicsErrors, ARefusedFieldTakesBackTheSegmentsThatItBegan)
 {
     GraphicsTerminal terminal;
     const std::size_t fit = picture_budget.points / 126;
-    for (const Bytes& record : fields_of(long_line, fit, begin_area, false))
+    for (const Bytes& record : fields_of(long_line, fit))
         terminal.host_sends(record);
-    EXPECT_EQ(terminal.prog(), 0);
-
-    terminal.host_sends(further_segment(long_line));
+    ASSERT_EQ(terminal.prog(), 0);
+    terminal.host_sends(wsf(hex("0F10 00C000") + segment(a_line, 7) + segment(long_line, 8)));
     EXPECT_EQ(terminal.prog(), 471);
-    terminal.host_sends(further_segment(end_area, true));
-    const auto figures = terminal.figures();
-    ASSERT_EQ(figures.size(), 1U);
-    EXPECT_EQ(std::get<AreaFigure>(figures[0]).outline.size(), fit * 126);
+    EXPECT_EQ(terminal.graphics.display_list.segment_index.size(), 1U);
+    terminal.host_sends(instructions(hex("0A00")));
+    terminal.host_sends(drawing(a_line, 8));
+    terminal.host_sends(drawing(a_line, 7));
+    EXPECT_EQ(terminal.graphics.display_list.segment_index.size(), 2U);
+    EXPECT_EQ(terminal.objects().size(), 2U);
 }
 
 // ---- Pieces, cuts and redrawing
@@ -573,6 +639,60 @@ TEST(GraphicsStream, HalfARecordIsNotShownWhenTheInputPauses)
     EXPECT_EQ(platform.graphics_redraws, 0);
     terminal.arrives(Bytes(write.begin() + 2, write.end()));
     EXPECT_EQ(platform.graphics_redraws, 1);
+}
+
+TEST(GraphicsStream, AnEraseWaitsForTheEndOfItsRecordAndIsDrawnWithWhatFollowsIt)
+{
+    GraphicsTerminal terminal;
+    terminal.host_sends(drawing(a_line));
+    const Bytes record = framed(hex("F3") + structured_field(hex("0F11 00C000") + procedure(hex("0A00"))) +
+                                structured_field(hex("0F10 00C000") + segment(line(5, 5, 9, 9), 2)));
+    const std::size_t cut = record.size() - 8;  // Inside the segment's line.
+    platform.drawn.clear();
+    platform.graphics_redraws = 0;
+    terminal.arrives(Bytes(record.begin(), record.begin() + cut));
+    EXPECT_TRUE(platform.drawn.empty()) << "the old picture is still shown";
+    EXPECT_EQ(platform.graphics_redraws, 0);
+    terminal.arrives(Bytes(record.begin() + cut, record.end()));
+    EXPECT_FALSE(platform.drawn.empty());
+    EXPECT_EQ(platform.graphics_redraws, 1);
+    EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{5, -5}, {9, -9}}}}));
+}
+
+TEST(GraphicsStream, RecordsOfErasesAndFiguresThatArriveTogetherCostOneRedraw)
+{
+    GraphicsTerminal terminal;
+    Bytes wire;
+    for (int bar = 0; bar < 500; ++bar)
+        wire += framed(hex("F3") + structured_field(hex("0F11 00C000") + procedure(hex("0A00"))) +
+                       structured_field(hex("0F10 00C000") + segment(line(bar, 0, bar, 9))));
+    platform.graphics_redraws = 0;
+    terminal.arrives(wire);
+    EXPECT_EQ(platform.graphics_redraws, 1);
+    EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{499, 0}, {499, -9}}}}));
+}
+
+/// Records that never pause, each read ending inside the next record: the screen is drawn between them all the same,
+/// a tenth of a second after it was last drawn at the soonest.
+TEST(GraphicsStream, AHostThatStreamsWithoutAPauseIsShownAsItGoes)
+{
+    using namespace std::chrono_literals;
+    GraphicsTerminal terminal;
+    const Bytes record = framed(drawing(a_line));
+    const Bytes next_begins(record.begin(), record.begin() + 3);
+    const Bytes read = Bytes(record.begin() + 3, record.end()) + next_begins;
+    platform.graphics_redraws = 0;
+    terminal.arrives(next_begins);
+    auto last_frame = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= 3; ++frame) {
+        const auto deadline = last_frame + 30s;
+        while (platform.graphics_redraws < frame && std::chrono::steady_clock::now() < deadline)
+            terminal.arrives(read);
+        ASSERT_EQ(platform.graphics_redraws, frame);
+        const auto now = std::chrono::steady_clock::now();
+        EXPECT_GE(now - last_frame, 100ms) << frame;
+        last_frame = now;
+    }
 }
 
 TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -73,13 +74,19 @@ std::vector<PixelPath> paths()
     return found;
 }
 
-/// The pixels that both paint, as a share of those that either does.
-double agreement(const std::vector<PixelPath>& paths, const LinePen& pen)
+/// The pixels that both paint, and those that either does.
+struct Agreement {
+    std::int64_t both = 0;
+    std::int64_t either = 0;
+
+    double share() const { return static_cast<double>(both) / static_cast<double>(either); }
+};
+
+Agreement agreement(const std::vector<PixelPath>& paths, const LinePen& pen)
 {
     Bitmap device;
     Bitmap ours;
-    std::int64_t both = 0;
-    std::int64_t either = 0;
+    Agreement found;
     for (const PixelPath& path : paths) {
         device.clear();
         ours.clear();
@@ -88,11 +95,11 @@ double agreement(const std::vector<PixelPath>& paths, const LinePen& pen)
         for (int index = 0; index < width * height; ++index) {
             const bool by_device = device.plane.pixels[index] != 0;
             const bool by_us = ours.plane.pixels[index] != 0;
-            both += by_device && by_us;
-            either += by_device || by_us;
+            found.both += by_device && by_us;
+            found.either += by_device || by_us;
         }
     }
-    return static_cast<double>(both) / static_cast<double>(either);
+    return found;
 }
 
 /// A thin line is the device's pixel for pixel. A wide one differs along its edges, most where its dashes are short.
@@ -100,13 +107,22 @@ TEST(LinePainting, ThinLinesHaveTheDevicesPixelsAndWideOnesMostOfThem)
 {
     const std::vector<PixelPath> lines = paths();
     for (const Mix mix : {Mix::Overpaint, Mix::Xor}) {
+        Agreement all;
         for (std::uint8_t type = 1; type <= 7; ++type) {
-            EXPECT_EQ(agreement(lines, {0xFFFFFF, mix, 1, dash_pattern(type)}), 1.0) << "line type " << +type;
-            const double least = type == 7 ? 0.8 : 0.35;
-            for (const int line_width : {2, 5, 16})
-                EXPECT_GT(agreement(lines, {0xFFFFFF, mix, line_width, dash_pattern(type)}), least)
-                    << "line type " << +type << ", width " << line_width;
+            EXPECT_EQ(agreement(lines, {0xFFFFFF, mix, 1, dash_pattern(type)}).share(), 1.0) << "line type " << +type;
+            Agreement wide;
+            for (int line_width = 2; line_width <= 16; ++line_width) {
+                const Agreement one = agreement(lines, {0xFFFFFF, mix, line_width, dash_pattern(type)});
+                wide.both += one.both;
+                wide.either += one.either;
+            }
+            std::printf("line type %d, widths 2-16: %.3f\n", type, wide.share());
+            EXPECT_GT(wide.share(), type == 7 ? 0.9 : 0.6) << "line type " << +type;
+            all.both += wide.both;
+            all.either += wide.either;
         }
+        std::printf("every line type, widths 2-16: %.3f of %lld pixels\n", all.share(),
+                    static_cast<long long>(all.either));
     }
 }
 

@@ -117,6 +117,146 @@ TEST(Rendering, AnXorFigureLooksTheSameAfterEveryRedraw)
     EXPECT_EQ(lines, "777");
 }
 
+struct NamedFigure {
+    std::string name;
+    Bytes orders;
+};
+
+/// One figure of each kind, and of each pen that paints a kind another way, lying over the blue ground and beside it.
+/// None crosses itself, and markers leave their cells as they are, so each paints a pixel once at most.
+std::vector<NamedFigure> every_kind_of_figure()
+{
+    const Bytes zigzag = order(0xC1, xy(-30, -20) + xy(0, 25) + xy(30, -10) + xy(55, 20));
+    const Bytes arc = order(0x22, xy(22, 22) + xy(0, 0)) + order(0xC7, xy(25, 0) + hex("0100"));
+    const Bytes fillet = order(0xC5, xy(-30, -25) + xy(0, 30) + xy(30, -25) + xy(55, 10));
+    const std::pair<const char*, Bytes> pens[] = {{"thin", hex("1807 1901")},
+                                                  {"dashed", hex("1802 1901")},
+                                                  {"wide", hex("1807 1905")},
+                                                  {"wide dashed", hex("1806 1903")}};
+    std::vector<NamedFigure> figures;
+    for (const auto& [pen, setting] : pens) {
+        figures.push_back({std::string{pen} + " line", setting + zigzag});
+        figures.push_back({std::string{pen} + " arc", setting + arc});
+        figures.push_back({std::string{pen} + " fillet", setting + fillet});
+    }
+    const Bytes markers = hex("0D05") + order(0x37, xy(16, 16)) + order(0xC2, xy(-25, 10) + xy(5, -10) + xy(40, 5));
+    for (std::uint8_t symbol = 0; symbol <= 10; ++symbol) {
+        figures.push_back({"marker " + std::to_string(symbol), Bytes{0x29, symbol} + markers});
+        figures.push_back({"wide marker " + std::to_string(symbol), Bytes{0x29, symbol, 0x19, 3} + markers});
+    }
+    figures.push_back({"area", square_area(0, 20, 60)});
+    // What a picture before them has set does not carry over.
+    for (NamedFigure& figure : figures)
+        figure.orders = hex("1807 1901 2810 0D02") + figure.orders;
+    return figures;
+}
+
+/// Every mix on every kind of figure: each pixel that the figure covers takes what the mix makes of pink and what
+/// lies beneath, blue or black, and no other pixel changes.
+TEST(Rendering, EveryMixCombinesEveryKindOfFigureWithWhatIsThere)
+{
+    const std::pair<std::uint8_t, std::pair<char, char>> mixes[] = {{1, {'3', '3'}}, {2, {'3', '3'}}, {3, {'2', '3'}},
+                                                                    {4, {'2', '3'}}, {5, {'1', '.'}}, {9, {'3', '3'}}};
+    GraphicsScreen ground;
+    ground.host_sends(drawing_on_blue({}));
+    const Picture beneath = ground.picture_at(-70, 70, 160, 140);
+    for (const auto& [name, figure] : every_kind_of_figure()) {
+        GraphicsScreen overpainted;
+        overpainted.host_sends(drawing_on_blue(Bytes{0x0C, 2, 0x0A, Pink} + figure));
+        const Picture covered = overpainted.picture_at(-70, 70, 160, 140);
+        ASSERT_NE(covered, beneath) << name;
+        for (const auto& [mix, results] : mixes) {
+            GraphicsScreen screen;
+            screen.host_sends(drawing_on_blue(Bytes{0x0C, mix, 0x0A, Pink} + figure));
+            Picture expected = beneath;
+            for (std::size_t row = 0; row < expected.size(); ++row) {
+                for (std::size_t column = 0; column < expected[row].size(); ++column) {
+                    char& pixel = expected[row][column];
+                    if (covered[row][column] != pixel)
+                        pixel = pixel == '1' ? results.first : results.second;
+                }
+            }
+            EXPECT_EQ(screen.picture_at(-70, 70, 160, 140), expected) << name << ", mix " << +mix;
+        }
+    }
+}
+
+/// Pictures with something of every kind where the figures go: patterns, opaque and clear markers, an image, wide
+/// lines and text.
+const Bytes busy_pictures[] = {
+    segment(hex("0A01 0C02") + square_area(-40, 40, 80) + hex("2809 0A06") + square_area(-10, 30, 50) +
+                hex("0A02 1905") + line(-60, -30, 60, 35) + hex("1901 0D01 2908") + order(0x37, xy(12, 12)) +
+                order(0xC2, xy(0, 0) + xy(20, -15) + xy(-20, 20)) + order(0xC3, xy(-50, 10) + ebcdic("Agx")),
+            100),
+    segment(hex("0A04 2803") + square_area(-60, 50, 120) + hex("0A03 0C01") + small_image + hex("0D05") +
+                order(0xD1, xy(10, 10) + hex("0000") + xy(3, 3)) + order(0x92, hex("E0")) + order(0x92, hex("A0")) +
+                hex("9300 0A07 0C04 2909") + order(0x37, xy(30, 30)) + order(0xC2, xy(5, 0)),
+            100),
+};
+
+Bytes in_front_of(const Bytes& picture, const Bytes& figures)
+{
+    return wsf(hex("0F10 00C000") + picture + segment(figures));
+}
+
+TEST(Rendering, AFigureDrawnTwiceUnderXorOverABusyPictureLeavesNothing)
+{
+    for (const auto& [name, figure] : every_kind_of_figure()) {
+        const Bytes xored = hex("0C04 0A07") + figure;
+        for (const Bytes& picture : busy_pictures) {
+            GraphicsScreen alone;
+            GraphicsScreen twice;
+            alone.host_sends(in_front_of(picture, {}));
+            twice.host_sends(in_front_of(picture, xored + xored));
+            EXPECT_EQ(twice.picture_at(-80, 80, 180, 160), alone.picture_at(-80, 80, 180, 160)) << name;
+        }
+    }
+}
+
+/// The pixels that a figure changes under XOR are those it covers, whatever it is drawn over.
+TEST(Rendering, AFigurePaintsTheSamePixelsAloneAndInABusyPicture)
+{
+    const auto changed = [](const Picture& before, const Picture& after) {
+        std::vector<std::pair<std::size_t, std::size_t>> pixels;
+        for (std::size_t row = 0; row < before.size(); ++row) {
+            for (std::size_t column = 0; column < before[row].size(); ++column) {
+                if (before[row][column] != after[row][column])
+                    pixels.emplace_back(row, column);
+            }
+        }
+        return pixels;
+    };
+    for (const auto& [name, figure] : every_kind_of_figure()) {
+        const Bytes xored = hex("0C04 0A07") + figure;
+        GraphicsScreen blank;
+        const Picture nothing = blank.picture_at(-80, 80, 180, 160);
+        blank.host_sends(drawing(xored));
+        const auto covered = changed(nothing, blank.picture_at(-80, 80, 180, 160));
+        ASSERT_FALSE(covered.empty()) << name;
+        for (const Bytes& picture : busy_pictures) {
+            GraphicsScreen busy;
+            busy.host_sends(in_front_of(picture, {}));
+            const Picture beneath = busy.picture_at(-80, 80, 180, 160);
+            busy.host_sends(erase_write(wcc_bit::reset));
+            busy.host_sends(in_front_of(picture, xored));
+            EXPECT_EQ(changed(beneath, busy.picture_at(-80, 80, 180, 160)), covered) << name;
+        }
+    }
+}
+
+/// The host's (0, 0) is the middle of the graphics area, whose size is the alternate screen's, whatever the window.
+TEST(Rendering, TheOriginIsTheMiddleOfTheGraphicsArea)
+{
+    GraphicsScreen screen;
+    const int width = screen.session->alt_col * screen.session->dcb.alt_col;
+    const int height = screen.session->alt_row * screen.session->dcb.alt_row;
+    screen.host_sends(
+        drawing(hex("0A07") + line(0, 0, 0, 2) + line(-width / 2, height / 2, -width / 2 + 2, height / 2)));
+    EXPECT_EQ(picture_of(screen.dc(), {width / 2 - 1, height / 2 - 3, width / 2 + 2, height / 2 + 2}),
+              (Picture{"...", "...", ".7.", ".7.", "..."}));
+    EXPECT_EQ(picture_of(screen.dc(), {0, 0, 3, 2}), (Picture{"77.", "..."}));
+}
+
 TEST(Rendering, UnderXorAClosedFigureThatLeavesTheBitmapPaintsEachPixelOnce)
 {
     // Each starts near the bitmap's left edge, is cut where it leaves and starts again where it comes back, and its
@@ -127,31 +267,20 @@ TEST(Rendering, UnderXorAClosedFigureThatLeavesTheBitmapPaintsEachPixelOnce)
                                                   xy(left + 20, -10) + xy(left + 40, 30));
         return std::pair{circle, closed_line};
     };
-    // Wide lines that leave the bitmap alone, before the figure, so that the device has drawn its share of a redraw's
-    // wide lines and the figure is painted by the program.
-    Bytes device_share = hex("0C05 1928");
-    for (int count = 0; count < 11; ++count)
-        device_share += line(0, 0, 120, 0);
-    for (const bool past_share : {false, true}) {
-        for (const std::uint8_t type : {7, 2}) {
-            for (const std::uint8_t width : {1, 5}) {
-                GraphicsScreen painted;
-                GraphicsScreen xored;
-                const int left = -painted.session->grcb.origin_x;
-                const auto [circle, closed_line] = figures(left);
-                const Bytes attributes{0x0A, White, 0x18, type, 0x19, width};
-                for (const Bytes& figure : {circle, closed_line}) {
-                    for (GraphicsScreen* screen : {&painted, &xored}) {
-                        screen->host_sends(erase_write(wcc_bit::reset));
-                        if (past_share)
-                            screen->host_sends(drawing(device_share, 1));
-                    }
-                    painted.host_sends(drawing(hex("0C02") + attributes + figure, 2));
-                    xored.host_sends(drawing(hex("0C04") + attributes + figure, 2));
-                    EXPECT_EQ(xored.picture_at(left, 240, 60, 480), painted.picture_at(left, 240, 60, 480))
-                        << "line type " << +type << ", width " << +width << (past_share ? ", past the share: " : ": ")
-                        << figure;
-                }
+    for (const std::uint8_t type : {7, 2}) {
+        for (const std::uint8_t width : {1, 5}) {
+            GraphicsScreen painted;
+            GraphicsScreen xored;
+            const int left = -painted.session->grcb.origin_x;
+            const auto [circle, closed_line] = figures(left);
+            const Bytes attributes{0x0A, White, 0x18, type, 0x19, width};
+            for (const Bytes& figure : {circle, closed_line}) {
+                for (GraphicsScreen* screen : {&painted, &xored})
+                    screen->host_sends(erase_write(wcc_bit::reset));
+                painted.host_sends(drawing(hex("0C02") + attributes + figure, 2));
+                xored.host_sends(drawing(hex("0C04") + attributes + figure, 2));
+                EXPECT_EQ(xored.picture_at(left, 240, 60, 480), painted.picture_at(left, 240, 60, 480))
+                    << "line type " << +type << ", width " << +width << ": " << figure;
             }
         }
     }

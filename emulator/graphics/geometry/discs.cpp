@@ -1,0 +1,99 @@
+#include "emulator/graphics/geometry/discs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// How far the ellipse reaches beyond the middles of the box's outer pixels. Set so that a disc's pixels are nearest
+/// those of the device's ellipse.
+constexpr double reach = 0.4;
+
+/// The pixels of row `y` within the disc, as `left` up to `right`; empty when `left` is not below `right`.
+struct Row {
+    int left = 0;
+    int right = 0;
+};
+
+class Disc {
+public:
+    explicit Disc(const PixelRect& box)
+        : box_{box}, centre_x_{box.left + (box.width() - 1) / 2.0}, centre_y_{box.top + (box.height() - 1) / 2.0},
+          radius_x_{(box.width() - 1) / 2.0 + reach}, radius_y_{(box.height() - 1) / 2.0 + reach}
+    {
+    }
+
+    Row row(int y) const
+    {
+        if (box_.empty() || y < box_.top || y >= box_.bottom)
+            return {};
+        const double across = (y - centre_y_) / radius_y_;
+        if (std::abs(across) > 1)
+            return {};
+        const double half = radius_x_ * std::sqrt(1 - across * across);
+        const int left = std::max(box_.left, static_cast<int>(std::ceil(centre_x_ - half)));
+        const int right = std::min(box_.right, static_cast<int>(std::floor(centre_x_ + half)) + 1);
+        return {left, right};
+    }
+
+private:
+    PixelRect box_;
+    double centre_x_;
+    double centre_y_;
+    double radius_x_;
+    double radius_y_;
+};
+
+void add_span(std::vector<PixelSpan>& spans, int y, int left, int right, const PixelRect& within)
+{
+    left = std::max(left, within.left);
+    right = std::min(right, within.right);
+    if (left < right)
+        spans.push_back({y, left, right});
+}
+
+/// The rows of the box that lie within `within`.
+std::pair<int, int> rows_to_walk(const PixelRect& box, const PixelRect& within)
+{
+    return {std::max(box.top, within.top), std::min(box.bottom, within.bottom)};
+}
+
+}  // namespace
+
+std::vector<PixelSpan> disc_spans(const PixelRect& box, const PixelRect& within)
+{
+    const Disc disc{box};
+    std::vector<PixelSpan> spans;
+    const auto [first, end] = rows_to_walk(box, within);
+    for (int y = first; y < end; ++y) {
+        const Row row = disc.row(y);
+        add_span(spans, y, row.left, row.right, within);
+    }
+    return spans;
+}
+
+std::vector<PixelSpan> rim_spans(const PixelRect& box, const PixelRect& within)
+{
+    const Disc disc{box};
+    std::vector<PixelSpan> spans;
+    const auto [first, end] = rows_to_walk(box, within);
+    for (int y = first; y < end; ++y) {
+        const Row row = disc.row(y);
+        if (row.left >= row.right)
+            continue;
+        const Row above = disc.row(y - 1);
+        const Row below = disc.row(y + 1);
+        // Pixels of the row that both neighbouring rows hold are inside, the ends of the row apart.
+        const int inner_left = std::max({row.left + 1, above.left, below.left});
+        const int inner_right = std::min({row.right - 1, above.right, below.right});
+        const bool open_above = above.left >= above.right;
+        const bool open_below = below.left >= below.right;
+        if (open_above || open_below || inner_left >= inner_right) {
+            add_span(spans, y, row.left, row.right, within);
+            continue;
+        }
+        add_span(spans, y, row.left, inner_left, within);
+        add_span(spans, y, inner_right, row.right, within);
+    }
+    return spans;
+}

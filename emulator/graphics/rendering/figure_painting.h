@@ -1,0 +1,30 @@
+// Paints each kind of figure but text into a plane of the session bitmap's memory: lines and curves with their pens,
+// areas with their patterns, markers with their symbols, and images, each with the figure's mix. What the device must
+// still do, text, is left to the caller.
+#pragma once
+
+#include "emulator/engine/display/pixel_plane.h"
+#include "emulator/graphics/display_list.h"
+#include "emulator/graphics/rendering/raster.h"
+
+#include <optional>
+
+void paint_polyline(const PixelPlane& plane, const ObjectHead& head, const PixelPath& path);
+void paint_fillet(const PixelPlane& plane, const ObjectHead& head, const FilletFigure& fillet);
+void paint_arc(const PixelPlane& plane, const ObjectHead& head, const ArcFigure& arc);
+
+/// A pattern's gaps take the background colour, as a pattern brush's do. Reports the area's curve items, which give it
+/// no outline, and a missing pattern, which leaves it unpainted.
+void paint_area(const PixelPlane& plane, const ObjectHead& head, const AreaFigure& area,
+                const std::optional<FillPattern>& pattern, std::uint32_t background);
+
+/// The images and markers of one redraw in the order of drawing, of which those that a later one covers are left out.
+HiddenPieces hidden_pieces(const PixelPlane& plane, DisplayList& list);
+
+/// Each takes its piece from `hidden`, in the order of drawing.
+void paint_image(const PixelPlane& plane, const ObjectHead& head, const ImageFigure& image, HiddenPieces& hidden);
+
+/// A symbol that does not exist is reported once, and replaced by the default. An opaque marker's cell takes the
+/// background colour where no later cell fills it again.
+void paint_markers(const PixelPlane& plane, const ObjectHead& head, MarkerFigure& markers, HiddenPieces& hidden,
+                   std::uint32_t background);

@@ -1,0 +1,92 @@
+#include "emulator/graphics/rendering/marker_painting.h"
+
+#include "emulator/graphics/geometry/area_fill.h"
+#include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/discs.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
+
+#include <climits>
+
+namespace {
+
+/// The circle through the middle of the box's rim, as a path for a pen other than a thin solid one.
+PixelPath circle_path(const PixelRect& box)
+{
+    const int radius = box.width() / 2;
+    const std::vector<PixelPath> runs = arc_points({{box.left + radius, box.top + radius}, radius, radius, 0},
+                                                   {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
+    return runs.empty() ? PixelPath{} : runs.front();
+}
+
+void add_spans(SpanSet& pixels, const std::vector<PixelSpan>& spans)
+{
+    for (const PixelSpan& span : spans)
+        pixels.add(span.y, span.left, span.right);
+}
+
+void add_outline(SpanSet& pixels, const PixelPath& outline, const LinePen& pen)
+{
+    if (!outline.empty())
+        gather_runs(pixels, std::span{&outline, 1}, pen, outline.front());
+}
+
+/// Adds the pixels of the shape drawn with the pen.
+void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen)
+{
+    const PixelRect& box = pixels.box();
+    for (const PixelPath& stroke : shape.strokes)
+        add_outline(pixels, stroke, pen);
+    if (shape.filled_square)
+        pixels.add(intersection(*shape.filled_square, box));
+    if (!shape.filled_polygon.empty()) {
+        add_spans(pixels, area_spans(shape.filled_polygon, box));
+        // Closed, so that the outline turns at the first corner as at the others.
+        PixelPath outline = shape.filled_polygon;
+        outline.push_back(outline.front());
+        add_outline(pixels, outline, pen);
+    }
+    const std::optional<PixelRect> round = shape.filled_circle ? shape.filled_circle : shape.circle;
+    if (!round)
+        return;
+    if (shape.filled_circle)
+        add_spans(pixels, disc_spans(*round, box));
+    if (pen.is_thin_solid()) {
+        if (shape.circle)
+            add_spans(pixels, rim_spans(*round, box));
+    }
+    else {
+        add_outline(pixels, circle_path(*round), pen);
+    }
+}
+
+}  // namespace
+
+MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen)
+{
+    const int beyond = marker_margin(pen.width);
+    SpanSet gathered{{-beyond, -beyond, width + beyond, height + beyond}};
+    gather_marker(gathered, marker_shape(symbol, {0, 0}, width, height), pen);
+    const std::size_t count = gathered.size();
+    MarkerPixels marker{gathered.take_union(), 0, count};
+    for (const PixelRect& row : marker.rows)
+        marker.pixels += static_cast<std::size_t>(row.width());
+    return marker;
+}
+
+void paint_marker(const PixelPlane& plane, const MarkerPixels& marker, PixelPoint corner, const LinePen& pen,
+                  std::optional<std::span<const PixelRect>> clip)
+{
+    for (const PixelRect& row : marker.rows) {
+        const int y = row.top + corner.y;
+        const int left = row.left + corner.x;
+        const int right = row.right + corner.x;
+        if (!clip) {
+            mix_span(plane, y, left, right, pen.color, pen.mix);
+            continue;
+        }
+        for (const PixelRect& part : *clip) {
+            if (y >= part.top && y < part.bottom)
+                mix_span(plane, y, std::max(left, part.left), std::min(right, part.right), pen.color, pen.mix);
+        }
+    }
+}

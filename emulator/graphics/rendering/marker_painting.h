@@ -1,0 +1,33 @@
+// Paints marker symbols into the session bitmap's memory. A symbol's strokes, fills and outlines are gathered once for
+// each figure into one set of row stretches, which each of its markers paints moved to its cell: so a symbol paints
+// each of its pixels once under every mix, and a marker costs the rows and pixels that it paints.
+#pragma once
+
+#include "emulator/graphics/codes.h"
+#include "emulator/graphics/rendering/line_painting.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+/// The pixels of a marker whose cell has its top left corner at (0, 0), drawn with the pen: rectangles one pixel high,
+/// from the top row down, none overlapping. A filled shape is outlined with the pen too, as a pen and a brush draw it
+/// together.
+struct MarkerPixels {
+    std::vector<PixelRect> rows;
+    std::size_t pixels = 0;
+    std::size_t gathered = 0;  ///< Stretches found and sorted on the way, which is most of the cost of finding them.
+};
+
+/// How far beyond its cell a marker's symbol can reach with a pen of that width, with a pixel to spare for rounding.
+constexpr int marker_margin(int pen_width)
+{
+    return pen_width / 2 + 2;
+}
+
+MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen);
+
+/// Paints the marker whose cell has its top left corner at `corner`, only within the parts of `clip` when there are
+/// any.
+void paint_marker(const PixelPlane& plane, const MarkerPixels& marker, PixelPoint corner, const LinePen& pen,
+                  std::optional<std::span<const PixelRect>> clip);
