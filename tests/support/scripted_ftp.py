@@ -2,6 +2,7 @@
 import collections
 import contextlib
 import posixpath
+import queue
 import socket
 import struct
 import threading
@@ -82,18 +83,30 @@ class ScriptedServer(contextlib.ExitStack):
         return self.commands
 
     def _serve(self, client):
+        """Records each command as soon as it arrives, and answers them in turn on a thread of its own, so that an
+        answer that takes its time, or that can't be sent, does not keep the commands after it from being seen."""
         self._hung_up.clear()
         self.session = session = Session(self, client)
+        arrived = queue.Queue()
+        answering = threading.Thread(target=self._answer_in_turn, args=(session, arrived), daemon=True)
+        answering.start()
         try:
             with contextlib.suppress(OSError), client.makefile("rb") as lines:
-                self._answer(session, GREETING, "")
                 for line in lines:
                     self.commands.append(line.decode(ENCODING).removesuffix("\r\n"))
-                    verb, _, argument = self.commands[-1].partition(" ")
-                    self._answer(session, verb, argument)
-            client.close()  # Only now that the lines are read does this close the socket, and reset it after break_off.
+                    arrived.put(self.commands[-1])
         finally:
             self._hung_up.set()
+            arrived.put(None)
+            answering.join()
+            client.close()  # Only now that the lines are read does this close the socket, and reset it after break_off.
+
+    def _answer_in_turn(self, session, arrived):
+        with contextlib.suppress(OSError):
+            self._answer(session, GREETING, "")
+            while (command := arrived.get()) is not None:
+                verb, _, argument = command.partition(" ")
+                self._answer(session, verb, argument)
 
     def _answer(self, session, verb, argument):
         usual = getattr(Session, verb.lower(), USUAL_REPLIES.get(verb, "500 Unknown command"))
