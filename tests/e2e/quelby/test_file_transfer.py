@@ -34,11 +34,11 @@ def test_binary_files_move_byte_for_byte(operator):
         assert operator.start(direction="GET") == "IND$FILE GET USER.DATA"
         operator.host.serve_get(content)
         assert operator.local.read_bytes() == content, name
-        assert operator.status == "Transfer complete"
+        operator.expect_status("Transfer complete")
 
         assert operator.start(direction="PUT") == "IND$FILE PUT USER.DATA"
         assert operator.host.serve_put() == content, name
-        assert operator.status == "Transfer complete"
+        operator.expect_status("Transfer complete")
 
 
 def test_text_goes_through_the_map_of_its_direction_and_can_be_appended(quelby, tmp_path):
@@ -96,7 +96,7 @@ def test_an_error_shows_its_box_and_sends_nothing(operator):
 
     assert operator.start(data_set="MISTYPED") == "IND$FILE GET MISTYPED"
     operator.host.finish("TRANS17 Missing or incorrect data set name")
-    assert operator.status == "TRANS17 Missing or incorrect data set name"
+    operator.expect_status("TRANS17 Missing or incorrect data set name")
     assert operator.local.read_bytes() == b"precious"
 
 
@@ -104,25 +104,25 @@ def test_progress_shows_until_the_operator_aborts(operator):
     operator.start()
     operator.host.open()
     operator.host.write_block(b"first")
-    assert operator.status == "Received block: 1, bytes: 5"
+    operator.expect_status("Received block: 1, bytes: 5")
 
     operator.press_ok()
     operator.expect_error("communications are locked")
     operator.host.write_block(b" second")
-    assert operator.status == "Received block: 2, bytes: 12"
+    operator.expect_status("Received block: 2, bytes: 12")
 
     operator.dialog.command(ABORT)
-    wait_until_equal(lambda: operator.status, "Transfer interrupted<")
+    operator.expect_status("Transfer interrupted<")
     assert operator.host.ask(*insert(b" third")) == ABORTED
     operator.host.finish()
-    assert operator.status == "Transfer interrupted<"
+    operator.expect_status("Transfer interrupted<")
     assert operator.local.read_bytes() == b"first second"
 
 
 def test_a_full_disk_is_reported_even_when_only_the_close_meets_it(operator):
     operator.start(local_file=windows_path("/dev/full"))
     operator.host.serve_get(b"small enough to wait in a buffer")
-    assert operator.status == "error closing file"
+    operator.expect_status("error closing file")
 
 
 def test_a_transfer_outlives_its_dialog(operator):
@@ -137,7 +137,7 @@ def test_a_transfer_outlives_its_dialog(operator):
 
     operator.open_dialog()
     assert operator.host.read_block() == bytes(1)
-    assert operator.status == "Sending block: 2, bytes: 1982"
+    operator.expect_status("Sending block: 2, bytes: 1982")
 
 
 def test_leaving_in_the_middle_keeps_what_has_arrived(operator):
