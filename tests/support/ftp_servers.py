@@ -15,8 +15,9 @@ USER, PASSWORD = "anonymous", "guest@example.org"
 HERE = Path(__file__).resolve().parent
 
 # Started once for each connection, as inetd would. It runs as the user who starts it, who may be root, and so it could
-# reach every file of the machine: the preloaded library confines it to the folder that it serves. It lists the files
-# whose names end in .denied, and refuses to read or write them, as it would a file that it may not touch.
+# reach every file of the machine: the preloaded library confines it to the folder that it serves. Its own confinement
+# of anonymous users won't do, as it refuses a folder that they may write in. It lists the files whose names end in
+# .denied, and refuses to read or write them, as it would a file that it may not touch.
 VSFTPD_SETTINGS = """\
 listen=NO
 run_as_launching_user=YES
