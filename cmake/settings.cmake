@@ -41,7 +41,7 @@ endfunction()
 # Within emulator/ and ftp/, what only the Windows programs build lies in folders named win32, so that a reader
 # can tell the portable core from the rest without this file. Fails the configuration where a source breaks that.
 # The folders are those within the source tree, whatever the folders above it are called.
-set(windows_only_folder "(^|/)(win32|resources)/")
+include(${CMAKE_CURRENT_LIST_DIR}/include_rules.cmake)
 
 function(check_source_folders kind)
     foreach(target ${ARGN})
@@ -60,27 +60,21 @@ function(check_source_folders kind)
     endforeach()
 endfunction()
 
-# What a file of emulator/ and ftp/ may include. Outside the Windows programs' folders it is portable, so it includes
-# no header of Windows, nor one that lies in such a folder. The engine and the graphics serve the shell, which stands
-# above them, so they include nothing of it. Fails the configuration where a file breaks that; a change to any of
-# these files configures again, so that an include put back in is found by the next build.
+# Checks the includes of emulator/ and ftp/ now, and again in each build that follows a change to one of the files.
+# The build does so itself, so that an edit does not make CMake configure again.
 function(check_includes)
-    set(windows_headers "<(windows|winsock|commdlg|shellapi)\\.h>")
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/emulator/*.h
-         ${PROJECT_SOURCE_DIR}/emulator/*.cpp ${PROJECT_SOURCE_DIR}/ftp/*.h ${PROJECT_SOURCE_DIR}/ftp/*.cpp)
-    foreach(file ${files})
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${file})
-        string(REGEX MATCH "${windows_only_folder}" windows_only "${file}")
-        string(REGEX MATCH "^emulator/(engine|graphics)/" below_shell "${file}")
-        file(STRINGS ${PROJECT_SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
-        foreach(line ${lines})
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" header "${line}")
-            if(NOT windows_only AND header MATCHES "${windows_headers}|/win32/")
-                message(SEND_ERROR "${file} is portable, but includes ${header}, which is for the Windows programs")
-            endif()
-            if(below_shell AND header MATCHES "^[<\"]emulator/shell/")
-                message(SEND_ERROR "${file} includes ${header}, but the shell stands above the engine and the graphics")
-            endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/emulator/*.h ${PROJECT_SOURCE_DIR}/emulator/*.cpp
+         ${PROJECT_SOURCE_DIR}/ftp/*.h ${PROJECT_SOURCE_DIR}/ftp/*.cpp)
+    sources_to_check(${PROJECT_SOURCE_DIR} relative)
+    foreach(file ${relative})
+        include_faults(${PROJECT_SOURCE_DIR} ${file} faults)
+        foreach(fault ${faults})
+            message(SEND_ERROR "${fault}")
         endforeach()
     endforeach()
+    set(stamp ${PROJECT_BINARY_DIR}/includes_checked)
+    set(rules ${PROJECT_SOURCE_DIR}/cmake/include_rules.cmake)
+    add_custom_command(OUTPUT ${stamp} COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${rules}
+                       DEPENDS ${files} ${rules} COMMENT "Checking the includes" VERBATIM)
+    add_custom_target(includes ALL DEPENDS ${stamp})
 endfunction()

@@ -1,4 +1,5 @@
 """A Windows desktop to run the programs on: a Wine prefix under build/, an X server, and the test driver."""
+import contextlib
 import functools
 import json
 import os
@@ -20,6 +21,9 @@ DIST = BUILD / "win64" / "dist"
 SCREEN = "1600x1200x24"
 # Debian's Wine does not find this font by itself, and without it draws a letter on each caption button.
 FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
+# The driver's questions that may be asked again without harm.
+REPEATABLE_QUESTIONS = {"list_windows", "describe_window", "find_control", "receive_text", "find_x_window", "read_key",
+                        "create_key", "delete_key", "set_value", "delete_value", "set_rights", "resize_window"}
 PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKLM\SOFTWARE\Wow6432Node\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
 
 
@@ -57,6 +61,10 @@ class Program:
     def output(self):
         size = os.fstat(self._output.fileno()).st_size
         return os.pread(self._output.fileno(), size, 0).decode("latin-1").replace("\r\n", "\n")
+
+    def expect_output(self, text):
+        """Waits until the program has written the text, which it may do after what a test saw of it."""
+        wait_for(lambda: text in self.output, f"{text!r} in the output")
 
     def wait(self, timeout=DEADLINE):
         """The exit status, of which only the low byte gets through: -1 is 255."""
@@ -126,18 +134,22 @@ class Desktop:
             self.run("wineboot", "--init", timeout=300, check=True)
             shutil.copy(FRAME_SYMBOL_FONT, self.prefix / "drive_c" / "windows" / "Fonts")
             ready.touch()
-        self._driver = subprocess.Popen(
-            [*wine_command(), BUILD / "win64" / "support" / "driver.exe"],
-            env=self.environment,
-            stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
-            text=True,
-        )
+        self._start_driver()
         # Xvfb has no window manager. There Wine must draw the frames itself, and must not wait two seconds for a
         # manager's answer whenever a window is hidden.
         for setting in ("Decorated", "Managed"):
             self.registry.set(r"HKCU\Software\Wine\X11 Driver", setting, "N" if self._x_server else "Y")
+
+    def _start_driver(self):
+        with open(self.prefix / "driver.log", "ab") as errors:
+            self._driver = subprocess.Popen(
+                [*wine_command(), BUILD / "win64" / "support" / "driver.exe"],
+                env=self.environment,
+                stdin=subprocess.PIPE,
+                stdout=subprocess.PIPE,
+                stderr=errors,
+                text=True,
+            )
 
     def _stop_wine(self):
         """On a person's own display another run may be using the prefix, and Wine ends with its last program."""
@@ -147,14 +159,36 @@ class Desktop:
             subprocess.run(["wineserver", option], env=self.environment, stderr=subprocess.DEVNULL, check=False)
 
     def ask(self, command, *arguments):
-        """One exchange with the driver."""
+        """One exchange with the driver.
+
+        A driver that has gone answers nothing. It is started again, and a question that only reads, or that leaves
+        the same state however often it is asked, is asked once more; any other fails, as it may have been done.
+        """
         words = [command]
         for argument in arguments:
             if isinstance(argument, str):
                 argument = argument.encode("utf-16-le")
             words.append("x" + argument.hex() if isinstance(argument, bytes) else str(argument))
-        print(*words, file=self._driver.stdin, flush=True)
-        return json.loads(self._driver.stdout.readline())
+        answer = self._exchange(words)
+        if answer is None:
+            lost = f"the driver answered nothing to {command} (exit status {self._driver.wait(DEADLINE)})"
+            with contextlib.suppress(OSError):
+                self._driver.stdin.close()
+            self._driver.stdout.close()
+            self._start_driver()
+            if command not in REPEATABLE_QUESTIONS:
+                raise ConnectionError(lost)
+            answer = self._exchange(words)
+            if answer is None:
+                raise ConnectionError(lost + ", twice")
+        return json.loads(answer)
+
+    def _exchange(self, words):
+        try:
+            print(*words, file=self._driver.stdin, flush=True)
+        except BrokenPipeError:
+            return None
+        return self._driver.stdout.readline() or None
 
     def start(self, program, *arguments, cwd=None, environment=None):
         """Starts a deliverable by its file name, a program of Windows by its name, or any other by its path."""

@@ -1,17 +1,23 @@
 """Real FTP servers on loopback. Each is a context that serves a folder, with write access, and yields its port."""
 import contextlib
+import functools
+import os
 import socket
 import socketserver
 import subprocess
 import sys
 import tempfile
 import threading
+from pathlib import Path
 
 LOOPBACK = "127.0.0.1"
 USER, PASSWORD = "anonymous", "guest@example.org"
+HERE = Path(__file__).resolve().parent
 
-# Started once for each connection, as inetd would, and without the confinement that only root could set up. It lists
-# the files whose names end in .denied, and refuses to read or write them, as it would a file that it may not touch.
+# Started once for each connection, as inetd would. It runs as the user who starts it, who may be root, and so it could
+# reach every file of the machine: the preloaded library confines it to the folder that it serves. Its own confinement
+# of anonymous users won't do, as it refuses a folder that they may write in. It lists the files whose names end in
+# .denied, and refuses to read or write them, as it would a file that it may not touch.
 VSFTPD_SETTINGS = """\
 listen=NO
 run_as_launching_user=YES
@@ -40,15 +46,31 @@ def serving(handle):
             server.shutdown()
 
 
+@functools.cache
+def confining_library():
+    """Built once for each test process. Processes that build it at the same time each put a whole copy in place."""
+    library = HERE.parents[1] / "build" / "support" / "confined_root.so"
+    library.parent.mkdir(parents=True, exist_ok=True)
+    built = library.with_name(f"{library.name}.{os.getpid()}")
+    subprocess.run(["clang", "-shared", "-fPIC", "-O1", "-o", built, HERE / "confined_root.c", "-ldl"], check=True)
+    built.replace(library)
+    return library
+
+
 @contextlib.contextmanager
 def vsftpd(root):
+    root = os.path.realpath(root)
+    # Without root's rights the process may not change its root; a user namespace gives it that right over its own.
+    namespace = [] if os.geteuid() == 0 else ["unshare", "--user", "--map-root-user"]
+    environment = {**os.environ, "LD_PRELOAD": str(confining_library()), "CONFINED_ROOT": root}
     with tempfile.NamedTemporaryFile("w", suffix=".conf") as settings:
         settings.write(VSFTPD_SETTINGS.format(root=root))
         settings.flush()
         processes = []
 
         def handle(client):
-            process = subprocess.Popen(["/usr/sbin/vsftpd", settings.name], stdin=client, stdout=client, stderr=client)
+            command = [*namespace, "/usr/sbin/vsftpd", settings.name]
+            process = subprocess.Popen(command, stdin=client, stdout=client, stderr=client, env=environment)
             processes.append(process)
             process.wait()
 

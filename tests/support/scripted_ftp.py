@@ -2,11 +2,13 @@
 import collections
 import contextlib
 import posixpath
+import queue
 import socket
 import struct
+import threading
 
 from support.ftp_servers import LOOPBACK, serving
-from support.waiting import DEADLINE
+from support.waiting import DEADLINE, wait_for, wait_until_equal
 
 GREETING = "(greeting)"
 SILENCE = None
@@ -52,6 +54,7 @@ class ScriptedServer(contextlib.ExitStack):
         self.refused = set()
         self.commands = []
         self.session = None
+        self._hung_up = threading.Event()
         self._script = collections.defaultdict(collections.deque)
         self.port = self.enter_context(serving(self._serve))
 
@@ -60,17 +63,50 @@ class ScriptedServer(contextlib.ExitStack):
         self._script[verb].extend(answers)
 
     def received(self, *verbs):
+        """The commands of these verbs that have arrived so far. A test that expects some waits for them instead."""
         return [command for command in self.commands if command.split(" ")[0] in verbs]
 
+    # The server's thread records a command only once it has read it, which may be after the client has gone on to
+    # show the user that it sent it. So what a test expects to have arrived is waited for.
+
+    def expect(self, expected, *verbs):
+        """Waits until the commands of these verbs, or all the commands, are the expected ones."""
+        wait_until_equal(lambda: self.received(*verbs) if verbs else list(self.commands), expected)
+
+    def expect_last(self, command):
+        """Waits until the last command that arrived is this one."""
+        wait_until_equal(lambda: self.commands[-1] if self.commands else None, command)
+
+    def after_hang_up(self):
+        """All the commands, once the client has closed the control connection and the server has read them all."""
+        wait_for(self._hung_up.is_set, "the client to close the control connection")
+        return self.commands
+
     def _serve(self, client):
+        """Records each command as soon as it arrives, and answers them in turn on a thread of its own, so that an
+        answer that takes its time, or that can't be sent, does not keep the commands after it from being seen."""
+        self._hung_up.clear()
         self.session = session = Session(self, client)
-        with contextlib.suppress(OSError), client.makefile("rb") as lines:
+        arrived = queue.Queue()
+        answering = threading.Thread(target=self._answer_in_turn, args=(session, arrived), daemon=True)
+        answering.start()
+        try:
+            with contextlib.suppress(OSError), client.makefile("rb") as lines:
+                for line in lines:
+                    self.commands.append(line.decode(ENCODING).removesuffix("\r\n"))
+                    arrived.put(self.commands[-1])
+        finally:
+            self._hung_up.set()
+            arrived.put(None)
+            answering.join()
+            client.close()  # Only now that the lines are read does this close the socket, and reset it after break_off.
+
+    def _answer_in_turn(self, session, arrived):
+        with contextlib.suppress(OSError):
             self._answer(session, GREETING, "")
-            for line in lines:
-                self.commands.append(line.decode(ENCODING).removesuffix("\r\n"))
-                verb, _, argument = self.commands[-1].partition(" ")
+            while (command := arrived.get()) is not None:
+                verb, _, argument = command.partition(" ")
                 self._answer(session, verb, argument)
-        client.close()  # Only now that the lines are read does this close the socket, and reset it after break_off.
 
     def _answer(self, session, verb, argument):
         usual = getattr(Session, verb.lower(), USUAL_REPLIES.get(verb, "500 Unknown command"))

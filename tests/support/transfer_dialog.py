@@ -3,6 +3,7 @@ from support import datastream as ds
 from support.desktop import windows_path
 from support.ind_file import IndFile
 from support.quelby import MENU_TRANSFER
+from support.waiting import wait_until_equal
 from support.windows import IDOK
 
 ABORT, STATUS = 3, 1427
@@ -58,3 +59,7 @@ class Operator:
     @property
     def status(self):
         return self.dialog[STATUS].text
+
+    def expect_status(self, text):
+        """Waits for the dialog to show that status."""
+        wait_until_equal(lambda: self.status, text)

@@ -260,6 +260,22 @@ TEST_F(DocumentMode, EachScreenWidthHasItsOwnRuler)
     EXPECT_EQ(motion(500, Key::Home), 0);
 }
 
+// The last column of either ruler takes a margin and a tab stop as any other does.
+TEST_F(DocumentMode, TheLastColumnHoldsAMarginAndATabStop)
+{
+    for (const int last : {79, 131}) {
+        if (last == 131)
+            terminal.host_sends(erase_write_alternate(restore_keyboard));
+        SCOPED_TRACE(last);
+        EXPECT_EQ(edit_ruler(last - 5, "<")[last], '>');
+        EXPECT_EQ(keyboard.right_margin, last);
+
+        edit_ruler(last, "\t");
+        EXPECT_EQ(keyboard.tabs.back(), last);
+        EXPECT_EQ(motion(last - 3, Key::Tab), last);
+    }
+}
+
 TEST(DocumentModeOnATallScreen, KeepsTheNarrowRuler)
 {
     Terminal terminal{test_profile("3278-4")};

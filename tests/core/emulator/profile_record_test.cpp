@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -85,6 +88,32 @@ TEST(ProfileFromOptions, OptionsComeFirstAndAreCutToTheirFields)
     EXPECT_EQ(record.colors[Blue].rgbResult, 0x222222u);
     EXPECT_TRUE(record.bell);
     EXPECT_FALSE(record.extended);
+}
+
+// The first source that sets an origin gives it whole, with each coordinate in its place; the window's origin and
+// the icon's are chosen apart.
+TEST(ProfileFromOptions, EachOriginComesWholeFromTheFirstSourceThatSetsIt)
+{
+    profile machine = machine_default();
+    machine.origin_x = 11, machine.origin_y = 12, machine.icon_x = 13, machine.icon_y = 14;
+    profile user{};
+    user.origin_x = 21, user.origin_y = 22, user.icon_x = 23, user.icon_y = 24;
+    profile user_without_origins{};
+    user_without_origins.origin_x = user_without_origins.icon_x = origin_not_set;
+    user_without_origins.origin_y = user_without_origins.icon_y = 5;
+
+    const std::tuple<Arguments, std::optional<profile>, std::array<int, 4>> cases[] = {
+        {{}, std::nullopt, {11, 12, 13, 14}},
+        {{}, user_without_origins, {11, 12, 13, 14}},
+        {{}, user, {21, 22, 23, 24}},
+        {{"Quelby.exe", "-geometry", "31 32"}, user, {31, 32, 23, 24}},
+        {{"Quelby.exe", "-icongeometry", "33 34"}, std::nullopt, {11, 12, 33, 34}},
+    };
+    for (const auto& [arguments, user_record, expected] : cases) {
+        const profile record = profile_from_options(parse_options(arguments).value(), user_record, machine);
+        EXPECT_EQ((std::array{record.origin_x, record.origin_y, record.icon_x, record.icon_y}), expected)
+            << arguments.size() << " arguments, user default " << user_record.has_value();
+    }
 }
 
 TEST(NormalizeProfile, ChangesOnlyTheEndsOfTextsTheSlotsAndTheMode)

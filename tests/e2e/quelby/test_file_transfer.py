@@ -39,11 +39,11 @@ def test_binary_files_move_byte_for_byte(operator):
         assert operator.start(direction="GET") == "IND$FILE GET USER.DATA"
         operator.host.serve_get(content)
         assert operator.local.read_bytes() == content, name
-        assert operator.status == "Transfer complete"
+        operator.expect_status("Transfer complete")
 
         assert operator.start(direction="PUT") == "IND$FILE PUT USER.DATA"
         assert operator.host.serve_put() == content, name
-        assert operator.status == "Transfer complete"
+        operator.expect_status("Transfer complete")
 
 
 def test_text_goes_through_the_map_of_its_direction_and_can_be_appended(quelby, tmp_path):
@@ -101,7 +101,7 @@ def test_an_error_shows_its_box_and_sends_nothing(operator):
 
     assert operator.start(data_set="MISTYPED") == "IND$FILE GET MISTYPED"
     operator.host.finish("TRANS17 Missing or incorrect data set name")
-    assert operator.status == f"TRANS17 Missing or incorrect data set name. {kept(operator)}"
+    operator.expect_status(f"TRANS17 Missing or incorrect data set name. {kept(operator)}")
     assert operator.local.read_bytes() == b"precious"
 
 
@@ -109,18 +109,18 @@ def test_progress_shows_until_the_operator_aborts(operator):
     operator.start()
     operator.host.open()
     operator.host.write_block(b"first")
-    assert operator.status == "Received block: 1, bytes: 5"
+    operator.expect_status("Received block: 1, bytes: 5")
 
     operator.press_ok()
     operator.expect_error("communications are locked")
     operator.host.write_block(b" second")
-    assert operator.status == "Received block: 2, bytes: 12"
+    operator.expect_status("Received block: 2, bytes: 12")
 
     operator.dialog.command(ABORT)
-    wait_until_equal(lambda: operator.status, "Transfer interrupted<")
+    operator.expect_status("Transfer interrupted<")
     assert operator.host.ask(*insert(b" third")) == ABORTED
     operator.host.finish()
-    assert operator.status == f"Transfer interrupted<. No file {windows_path(operator.local)} is made"
+    operator.expect_status(f"Transfer interrupted<. No file {windows_path(operator.local)} is made")
     assert not operator.local.exists()
 
 
@@ -136,7 +136,7 @@ def test_a_transfer_outlives_its_dialog(operator):
 
     operator.open_dialog()
     assert operator.host.read_block() == bytes(1)
-    assert operator.status == "Sending block: 2, bytes: 1982"
+    operator.expect_status("Sending block: 2, bytes: 1982")
 
 
 def test_the_dialog_works_from_the_keyboard(operator):
@@ -185,14 +185,14 @@ def test_a_whole_get_replaces_the_older_file_only_at_its_end(operator):
         operator.host.close()
         assert operator.local.read_bytes() == OLDER
         operator.host.finish()
-        wait_until_equal(lambda: operator.status, "Transfer complete")
+        operator.expect_status("Transfer complete")
         assert operator.local.read_bytes() == result
         assert [path.name for path in operator.local.parent.iterdir()] == [operator.local.name]
 
 
 def abort_answered(operator):
     operator.dialog.command(ABORT)
-    wait_until_equal(lambda: operator.status, "Transfer interrupted<")
+    operator.expect_status("Transfer interrupted<")
     assert operator.host.ask(*insert(b"more")) == ABORTED
     operator.host.close()
     operator.host.finish("TRANS13 Error writing file to host")
@@ -269,10 +269,10 @@ def test_the_last_outcome_waits_in_the_dialog_until_the_next_transfer(operator):
     operator.dialog.answer(IDCANCEL)
     fail_in_the_host_words("TRANS13 Error writing file to host")(operator)
     operator.open_dialog()
-    wait_until_equal(lambda: operator.status, f"TRANS13 Error writing file to host. {kept(operator)}")
+    operator.expect_status(f"TRANS13 Error writing file to host. {kept(operator)}")
 
     operator.start()
-    wait_until_equal(lambda: operator.status, "")
+    operator.expect_status("")
 
 
 @pytest.fixture
@@ -308,7 +308,7 @@ def test_a_full_disk_keeps_the_older_file(session, small_disk):
     assert reply == WRITE_FAILED
     operator.host.close()
     operator.host.finish("TRANS13 Error writing file to host")
-    wait_until_equal(lambda: operator.status, f"error writing block: {block}. {kept(operator)}")
+    operator.expect_status(f"error writing block: {block}. {kept(operator)}")
     assert operator.local.read_bytes() == older
     assert [path.name for path in small_disk.iterdir()] == [operator.local.name]
 
@@ -316,6 +316,6 @@ def test_a_full_disk_keeps_the_older_file(session, small_disk):
     fill(small_disk)
     operator.start()
     operator.host.serve_get(b"small enough to wait in a buffer")
-    wait_until_equal(lambda: operator.status, f"error closing file. {kept(operator)}")
+    operator.expect_status(f"error closing file. {kept(operator)}")
     assert operator.local.read_bytes() == older
     assert sorted(path.name for path in small_disk.iterdir()) == ["filler", operator.local.name]

@@ -84,7 +84,7 @@ def test_picked_profiles_open_and_one_that_fails_does_not_stop_the_rest(quelby, 
     assert ui.acknowledge(desktop) == "Error connecting to telnet host, check settings in Comm dialog box"
     assert ui.acknowledge(desktop) == "Error creating additional sessions"
     wait_until_equal(lambda: ui.terminals(desktop), ["First    3179-G", "Machine    3278-4", "User    3179-G"])
-    assert "NewDlgProc: unable to create additional session\n" in first.program.output
+    first.program.expect_output("NewDlgProc: unable to create additional session\n")
 
 
 def test_a_session_may_be_closed_under_its_open_dialogs(quelby, desktop):

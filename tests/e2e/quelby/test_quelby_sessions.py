@@ -75,7 +75,7 @@ def test_listed_profiles_go_on_after_those_that_fail(quelby):
         assert quelby.desktop.dismiss_box()[1].startswith(text)
     titles = [f"{title}    3179-G" for title in ("First", "Default", "Last")]
     assert_each_keeps_its_own_screen(accept_sessions(quelby, program, titles))
-    assert "Unable to read user selected profile not mine\n" in program.output
+    program.expect_output("Unable to read user selected profile not mine\n")
 
 
 def test_a_session_gives_its_own_window_class_back(quelby):

@@ -154,7 +154,7 @@ def test_a_stored_record_whose_texts_have_no_ends_is_cut(quelby):
     session = quelby.connect("-profile", "full")
 
     assert session.window.title == "x" * 99 + "    3278-2"
-    assert f"unable to open map file: {'x' * 99}\n" in session.program.output
+    session.program.expect_output(f"unable to open map file: {'x' * 99}\n")
 
 
 def test_each_trace_bit_shows_its_own_lines(quelby):

@@ -6,7 +6,7 @@ import pytest
 from support.ftp_servers import LOOPBACK
 from support.scripted_ftp import GREETING, Session, listing_line
 from support.vorp import Host, Local, Main, Prompt, Remote, fill
-from support.waiting import wait_for
+from support.waiting import wait_for, wait_until_equal
 from support.windows import IDCANCEL, IDYES
 
 LOGIN_VERBS = ("USER", "PASS", "ACCT", "site")
@@ -28,7 +28,7 @@ def test_asks_for_password_and_account_and_logs_neither(start_vorp, server):
     vorp.answer("secret account")
     vorp.finish_connecting()
 
-    assert server.received(*LOGIN_VERBS) == ["USER ann", "PASS secret word", "ACCT secret account"]
+    server.expect(["USER ann", "PASS secret word", "ACCT secret account"], *LOGIN_VERBS)
     assert vorp[Remote.PATH].text == "/pub"
     log = vorp.log
     assert "120 Soon\n220-Welcome\nno code here\n220 Ready\nUSER ann" in log
@@ -61,15 +61,16 @@ def test_logs_in_through_the_gateway(start_vorp, server):
         server.commands.clear()
         gateway.answer()
         vorp.finish_connecting()
-        return server.received(*LOGIN_VERBS)
 
     vorp = start_vorp()
     server.script("PASS", "530 Wrong")
-    assert connect() == ["USER gate", "PASS key"]
+    connect()
+    server.expect(["USER gate", "PASS key"], *LOGIN_VERBS)
     assert "Gateway logon failure, so quitting" in vorp.log
 
     server.script("site", "530 Not there")
-    assert connect() == ["USER gate", "PASS key", "site far.example"]
+    connect()
+    server.expect(["USER gate", "PASS key", "site far.example"], *LOGIN_VERBS)
     assert "Connect to final destination failed, so quitting" in vorp.log
 
     # The gateway passes the data on, and nobody else may supply it.
@@ -80,7 +81,8 @@ def test_logs_in_through_the_gateway(start_vorp, server):
 
     server.script("site", "200 Through")
     server.script("LIST", listing_through_the_gateway)
-    assert connect()[2:] == ["site far.example", "USER ann", "PASS guest@example.org"]
+    connect()
+    server.expect(["USER gate", "PASS key", "site far.example", "USER ann", "PASS guest@example.org"], *LOGIN_VERBS)
     assert vorp.window.title == "Vorp far.example" and vorp[Remote.FILES].items == ["from-afar"]
     assert "Data connection from 127.0.0.2 refused" in vorp.log
 
@@ -97,7 +99,8 @@ def test_long_replies_take_no_longer_than_their_bytes(start_vorp, server):
     server.script("CWD", far_away)
     vorp.do(Remote.GOTO, "far")
     assert (vorp.upper_line.text, vorp.lower_line.text) == (" a line of the reply", "250 Changed")
-    assert vorp[Remote.PATH].text == "/far" and server.commands[-1] == "LIST"
+    assert vorp[Remote.PATH].text == "/far"
+    server.expect_last("LIST")
 
 
 def test_detects_host_type_and_commands(start_vorp, server):
@@ -185,9 +188,9 @@ def test_falls_back_to_the_older_commands(start_vorp, server, host_type, removal
     vorp.do(Remote.RENAME, "a", "b")
     vorp.do(Remote.REMOVE, "d", IDYES)
 
-    commands = [command for command in server.commands if command[:4] not in ("PORT", "LIST")]
     expected = ["CWD old", "XCWD old", "PWD", "XPWD", "CWD missing", "MKD d", "XMKD d", "RNFR a", *removal]
-    assert commands[:len(expected)] == expected
+    wait_until_equal(lambda: [command for command in server.commands if command[:4] not in ("PORT", "LIST")][
+                     :len(expected)], expected)
 
 
 def test_refuses_a_port_beyond_the_last_rather_than_wrap_round_to_another(start_vorp, server):

@@ -96,7 +96,8 @@ def test_a_profile_survives_a_restart(start_vorp, bare_desktop):
     dialog.command(Host.SAVE)
     assert shown(vorp.dialog("DAD Gateway"), GATEWAY_FIELDS) == {**GATEWAY_FIELDS, Host.SAVE_PASSWORD: False}
     vorp.dialog("DAD Gateway").answer()
-    assert not {"PWD", "GATEPASSWORD", "DIR"} & set(stored()) and stored()["TIMEOUT"] == "65"
+    wait_until_equal(lambda: stored().get("TIMEOUT"), "65")
+    assert not {"PWD", "GATEPASSWORD", "DIR"} & set(stored())
 
 
 def test_chooses_types_and_deletes_profiles(start_vorp, bare_desktop):

@@ -44,7 +44,8 @@ def test_abort_ends_a_receive(start_vorp, server, local):
         r"Waiting for Abort Response message\. \(550\)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted$",
         vorp.log,
     )
-    assert server.commands[-1] == "RETR a" and "a" not in vorp[Local.FILES].items and vorp.receive_counter.text == ""
+    server.expect_last("RETR a")
+    assert "a" not in vorp[Local.FILES].items and vorp.receive_counter.text == ""
     vorp.transfer(Remote.FILES, "b")
     assert read_tree(local) == {"b": b"second"} and not list(local.glob("RCV*"))
 
@@ -73,7 +74,7 @@ def test_abort_ends_the_sending_of_a_tree(start_vorp, server, local):
 
     abort_held_send(vorp, server, held[0])
 
-    assert [command.split()[0] for command in server.commands] == ["PWD", "TYPE", "PORT", "LIST"]
+    wait_until_equal(lambda: [command.split()[0] for command in server.commands], ["PWD", "TYPE", "PORT", "LIST"])
     assert vorp[Local.FILES].visible and vorp[Local.GOTO].enabled and "file(s) transmitted" not in vorp.log
 
 
@@ -86,8 +87,8 @@ def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_
     vorp = start_vorp().connect(server.port)
 
     vorp.transfer(Local.FILES, "small")
-    assert server.commands[-1] == "LIST" and status() == ("226 Stored",
-                                                          "Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded")
+    server.expect_last("LIST")
+    assert status() == ("226 Stored", "Transmitted 5 bytes in 1 secs, 40 bps, transfer succeeded")
 
     # What the user is told meanwhile shows all the same.
     server.commands.clear()
@@ -105,7 +106,8 @@ def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_
     wait_for(lambda: vorp.send_counter.text, "the send to begin")
     abort_held_send(vorp, server, held[0])
 
-    assert server.commands[-1] == "LIST" and status() == ("Got abort response = 426 ", "Remote Operation Aborted")
+    server.expect_last("LIST")
+    assert status() == ("Got abort response = 426 ", "Remote Operation Aborted")
     vorp.window.send(WM_VSCROLL, SB_LINEDOWN)
     assert status() == ("Remote Operation Aborted", "PWD")
 
@@ -127,7 +129,7 @@ def test_leaving_during_a_receive(start_vorp, server, local, ending):
         vorp.window.close()
         assert vorp.program.wait() == 0
 
-    assert server.commands == ([] if ending == "close" else ["QUIT"])
+    assert server.after_hang_up() == ([] if ending == "close" else ["QUIT"])
     assert list(local.iterdir()) == []
 
 
@@ -193,9 +195,10 @@ def test_one_abort_ends_a_reply_that_never_ends(start_vorp, server):
     # The next command goes out while the server still sends, and so does the one after it.
     server.script("MKD", stop_streaming)
     vorp.do(Remote.CREATE, "d")
-    assert server.received("MKD") == ["MKD d"]
+    server.expect(["MKD d"], "MKD")
     vorp.do(Main.DISCONNECT)
-    assert server.commands[-1] == "QUIT" and vorp[Main.CONNECT].enabled
+    server.expect_last("QUIT")
+    assert vorp[Main.CONNECT].enabled
 
 
 def test_a_silent_server_times_out(start_vorp, server, local):
@@ -214,7 +217,7 @@ def test_a_silent_server_times_out(start_vorp, server, local):
     vorp.do(Remote.VIEW)
     server.session.reply("200 Late")
     vorp.transfer(Remote.FILES, "a")
-    assert server.received("TYPE") == ["TYPE I", "TYPE A", "TYPE I"]
+    server.expect(["TYPE I", "TYPE A", "TYPE I"], "TYPE")
     assert read_tree(local) == {"a": b"content"}
     assert vorp.lower_line.text == "Received 7 bytes in 1 sec, 56 bps, transfer succeeded"
 
@@ -236,7 +239,7 @@ def test_the_window_stays_alive_while_it_waits_for_a_silent_server(start_vorp, s
     assert "Currently busy" in vorp.lower_line.text
     vorp.do(Main.ABORT)
     assert vorp.lower_line.text == "Remote Connect Aborted" and vorp[Main.CONNECT].enabled
-    assert server.commands == ["USER anonymous", "QUIT"]
+    server.expect(["USER anonymous", "QUIT"])
 
     vorp.connect(server.port).window.command(Main.EXIT)
     vorp.wait_for_status("QUIT")
@@ -261,4 +264,6 @@ def test_closing_cancels_the_question_that_a_worker_asks(start_vorp, server, que
 
     vorp.window.close()
 
-    assert vorp.program.wait() == 0 and server.commands == []
+    assert vorp.program.wait() == 0
+    # Without a host there is no connection to end.
+    assert (server.commands if question == "host" else server.after_hang_up()) == []

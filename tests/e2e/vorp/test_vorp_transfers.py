@@ -25,11 +25,11 @@ def test_sends_the_type_only_when_it_changes_and_never_transfers_in_the_wrong_on
     server.script("TYPE", "504 Not now")
     vorp.do(Remote.GOTO, "/")
     assert vorp[Remote.FILES].items == ["a", "b"]
-    assert server.received("TYPE", "RETR") == ["TYPE I", "TYPE I", "RETR a", "RETR b", "TYPE L 8", "RETR a", "TYPE A"]
+    server.expect(["TYPE I", "TYPE I", "RETR a", "RETR b", "TYPE L 8", "RETR a", "TYPE A"], "TYPE", "RETR")
 
     vorp.do(Main.DISCONNECT)
     vorp.connect(server.port).transfer(Remote.FILES, "b")
-    assert server.received("TYPE", "RETR")[-2:] == ["TYPE L 8", "RETR b"]
+    wait_until_equal(lambda: server.received("TYPE", "RETR")[-2:], ["TYPE L 8", "RETR b"])
     assert sorted(read_tree(local)) == ["a", "a.000", "b", "b.000"]
 
 
@@ -178,7 +178,7 @@ def test_sends_long_names_whole_and_refuses_line_breaks(start_vorp, server):
     vorp[Remote.FILES].select(long_name, "x\rDELE precious")
     vorp.do(Remote.DELETE, IDYES, IDYES)
 
-    assert server.received("DELE") == ["DELE " + long_name]
+    server.expect(["DELE " + long_name], "DELE")
     assert "Command refused, it contains a line break" in vorp.log
 
 
@@ -239,7 +239,7 @@ def test_a_failed_fetch_leaves_the_program_open(start_vorp, bare_desktop, ftp_se
     vorp = start_vorp(f"{LOOPBACK}:/pub/file")
 
     vorp.wait_for_entries(Remote.FILES, ["other"])
-    assert server.received("USER", "PASS", "RETR") == ["USER anonymous", f"PASS {PASSWORD}", "RETR /pub/file"]
+    server.expect(["USER anonymous", f"PASS {PASSWORD}", "RETR /pub/file"], "USER", "PASS", "RETR")
     assert vorp[Remote.HOST].text == LOOPBACK and vorp[Main.DISCONNECT].enabled
 
 

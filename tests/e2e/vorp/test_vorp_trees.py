@@ -18,7 +18,8 @@ def test_a_directory_that_cannot_be_entered_receives_no_files(start_vorp, server
     vorp.transfer(Remote.DIRS, "one", "two")
 
     assert read_tree(local) == {"two/d": b"arrives"} and not (local / "one" / "locked").exists()
-    assert server.received("RETR") == ["RETR d"] and server.session.directory == "/"
+    server.expect(["RETR d"], "RETR")
+    assert server.session.directory == "/"
     assert "Aborting since remote cwd failed..." in vorp.log
 
 
@@ -83,7 +84,8 @@ def test_local_link_loops_end_too(start_vorp, server, local):
     wait_for(lambda: len(server.received("MKD")) >= 32, "the depth limit")
     vorp.wait_until_idle()
 
-    assert server.received("MKD") == ["MKD top"] + ["MKD a"] * 31 and "transmitted" not in vorp.log
+    server.expect(["MKD top"] + ["MKD a"] * 31, "MKD")
+    assert "transmitted" not in vorp.log
 
 
 def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
@@ -104,5 +106,6 @@ def test_a_tree_that_sends_no_file_reports_no_bytes(start_vorp, server, local):
 
     vorp.transfer(Local.DIRS, "tree")
 
-    assert server.received("MKD") == ["MKD tree", "MKD sub"] and "Aborting since remote cwd failed..." in vorp.log
+    server.expect(["MKD tree", "MKD sub"], "MKD")
+    assert "Aborting since remote cwd failed..." in vorp.log
     assert "bytes transmitted" not in vorp.log and "file(s) transmitted" not in vorp.log
