@@ -245,7 +245,7 @@ void ParseLine(Listing& listing, Line line)
 
 Listing ParseListing(std::wstring_view text, HostType host_type)
 {
-    Listing listing{.directories{}, .files{}, .hostType = host_type};
+    Listing listing{.directories{}, .files{}, .sizes{}, .hostType = host_type};
     while (!text.empty()) {
         const Line line = Before(text, L"\n");
         ParseLine(listing, TrimEnd(line, L"\r"));
