@@ -115,13 +115,17 @@ bool IsServer(const sockaddr_in& peer)
 // connecting has given up on the transfer, and waiting on would only keep the user waiting.
 bool AcceptServer(const Transfer& transfer, bool& answered)
 {
-    const WatchedSocket control{connection.controlSocket, [&answered] {
-                                    answered = !TakeControlInput() || LineLength(connection.received) > 0;
+    // A server connects before it replies on the control connection, so a connection that waits comes first. The
+    // answer may have come with the preliminary reply.
+    const auto has_answered = [] { return LineLength(connection.received) > 0 && !HasInput(connection.listenSocket); };
+    answered = has_answered();
+    const WatchedSocket control{connection.controlSocket, [&] {
+                                    answered = !TakeControlInput() || has_answered();
                                     return answered;
                                 }};
     const Deadline deadline = ReplyDeadline();
     sockaddr_in peer{};
-    while ((connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
+    while (!answered && (connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
         if (IsServer(peer)) {
             LogEndpoint(IDS_ACCEPTED, connection.dataSocket, peer);
             return EnableOption(connection.dataSocket, SO_REUSEADDR);

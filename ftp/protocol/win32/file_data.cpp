@@ -32,7 +32,7 @@ constexpr std::size_t receive_block_size = 64 * 1024;
 // What the system may hold of a send that the server has not taken. Over a slow link all of it has still to go when
 // the last block is handed over, and the server's reply is only due once it has gone: the close waits for that, for up
 // to the reply time-out, so this must be small enough to drain in that time on any link worth using.
-constexpr int send_buffer_size = 128 * 1024;
+constexpr int send_buffer_size = 64 * 1024;
 constexpr std::chrono::seconds shortest_lingering{5};
 
 // A received file is kept under a name of this form until it is whole, beside the one that it is to have.
