@@ -182,6 +182,7 @@ def test_a_refusal_in_place_of_the_data_connection_fails_the_file_at_once(start_
 
     def refuse(session, _name):
         session.reply("150 Opening the data connection")
+        time.sleep(0.5)  # So that the refusal comes while Vorp waits, and not with the preliminary reply.
         session.reply("425 Cannot open the data connection")
 
     server.script("RETR", Session.retr, refuse)
