@@ -14,11 +14,6 @@
 
 namespace vorp {
 
-/// The socket layer makes what a thread needs to wait on sockets at the thread's first wait, and holds it for the
-/// thread's life. The window thread waits only once the user ends a transfer, and calls this at its start instead, so
-/// that nothing is left behind by the first transfer that is ended.
-void PrepareToWaitOnSockets();
-
 /// INVALID_SOCKET on failure.
 SOCKET CreateSocket(int protocol);
 
