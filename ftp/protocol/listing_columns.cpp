@@ -57,8 +57,7 @@ std::optional<Columns> NameBehind(std::wstring_view line, std::size_t end_of_col
 {
     const std::wstring_view name = TrimEnd(From(line, end_of_columns + 1), blanks_and_tabs);
     const bool is_directory = line.starts_with(L'd');
-    return name.empty() ? std::nullopt
-                        : std::optional{Columns{name, is_directory ? std::nullopt : SizeIn(size)}};
+    return name.empty() ? std::nullopt : std::optional{Columns{name, is_directory ? std::nullopt : SizeIn(size)}};
 }
 
 // A year takes the place of a time, which is one character wider. The spare blank stands on either side of it.

@@ -79,7 +79,6 @@ bool ReplyWaiting()
     return !connection.received.empty() || HasInput(connection.controlSocket);
 }
 
-
 Reply EndReplyEarly(LineEnd end)
 {
     if (end == LineEnd::Cancelled)

@@ -125,7 +125,8 @@ bool AcceptServer(const Transfer& transfer, bool& answered)
                                 }};
     const Deadline deadline = ReplyDeadline();
     sockaddr_in peer{};
-    while (!answered && (connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
+    while (!answered &&
+           (connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
         if (IsServer(peer)) {
             LogEndpoint(IDS_ACCEPTED, connection.dataSocket, peer);
             return EnableOption(connection.dataSocket, SO_REUSEADDR);

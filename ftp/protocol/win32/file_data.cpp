@@ -233,8 +233,8 @@ TransferOutcome FinalOutcome(const MovedData& moved, bool confirmed)
         return TransferOutcome::Failed;
     // A server may end a file early and still say that all went well.
     if (moved.listedSize && moved.amount.bytes < *moved.listedSize) {
-        LogMessage(IDS_SHORTER_THAN_LISTED, {files.received ? files.received->name : L"", moved.amount.bytes,
-                                             *moved.listedSize});
+        LogMessage(IDS_SHORTER_THAN_LISTED,
+                   {files.received ? files.received->name : L"", moved.amount.bytes, *moved.listedSize});
         return TransferOutcome::Failed;
     }
     if (files.received && !PutInPlace(*files.received))

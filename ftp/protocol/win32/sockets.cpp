@@ -46,8 +46,8 @@ Waited ReadyWithin(SOCKET socket, Readiness readiness, std::chrono::microseconds
         return Waited::Idle;
     if (found == SOCKET_ERROR)
         return Waited::Ready;
-    const bool own_ready = readable ? FD_ISSET(socket, &input) != 0
-                                    : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0;
+    const bool own_ready =
+        readable ? FD_ISSET(socket, &input) != 0 : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0;
     if (own_ready)
         return Waited::Ready;
     interrupted = watch.arrived();

@@ -135,7 +135,8 @@ FileOutcome ReceiveFile(const Names& names, std::size_t index)
 
     LogMessage(IDS_RECEIVING, {remote_name, name, index + 1, names.size()});
     const TransferType type = CurrentOptions().transferType;
-    const Reply reply = RetrieveFile(L"RETR " + remote_name, name, local->shortName.name, type, ListedSize(remote_name, type));
+    const Reply reply =
+        RetrieveFile(L"RETR " + remote_name, name, local->shortName.name, type, ListedSize(remote_name, type));
     if (reply == Reply::Complete)
         AddToList(IDC_LOCAL_FILES, name);
     return OutcomeOf(reply);

@@ -170,7 +170,8 @@ Names WithoutRepeats(const Names& names)
 {
     Names once;
     NameSet seen;
-    std::ranges::copy_if(names, std::back_inserter(once), [&](const std::wstring& name) { return seen.insert(name).second; });
+    std::ranges::copy_if(names, std::back_inserter(once),
+                         [&](const std::wstring& name) { return seen.insert(name).second; });
     return once;
 }
 
