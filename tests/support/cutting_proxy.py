@@ -62,9 +62,12 @@ class CuttingProxy(contextlib.ExitStack):
 
     @staticmethod
     def _data(listener, client_address, cut):
+        listener.settimeout(DEADLINE)
         with listener:
-            listener.settimeout(DEADLINE)
-            from_server, _ = listener.accept()
+            try:
+                from_server, _ = listener.accept()
+            except TimeoutError:
+                return  # The server refused the command, and so connects for none.
         with from_server, socket.create_connection(client_address, DEADLINE, (LOOPBACK, 0)) as to_client:
             if cut is None:
                 threading.Thread(target=relay, args=(to_client, from_server), daemon=True).start()
