@@ -1,6 +1,7 @@
 """What a tree or a series does with what it cannot take, and how its summary tells the user."""
 import re
 import socket
+import subprocess
 import threading
 import time
 
@@ -159,6 +160,28 @@ def test_a_reply_after_the_time_out_stops_the_tree_with_a_summary(start_vorp, se
 
     assert read_tree(local) == {"top/a": b"a"}
     assert "Stopped at b: the server did not answer in time\n" + summary(1, 1, 1, files_left=1) in vorp.log
+
+
+@pytest.fixture
+def small_disk(local):
+    """The local folder on a disk of its own that holds 256 KB."""
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", local], check=True)
+    yield local
+    subprocess.run(["umount", "--lazy", local], check=True)
+
+
+def test_a_full_disk_stops_the_tree_and_says_so(start_vorp, server, small_disk):
+    server.listings = {"/": directories("top")}
+    server.files = {"/top/a": bytes(100_000), "/top/b": bytes(300_000), "/top/c": b"c", "/top/d": b"d"}
+    write_tree(small_disk, {"top/b": b"older"})
+    vorp = start_vorp().connect(server.port)
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+
+    vorp.transfer(Remote.DIRS, "top")
+
+    assert read_tree(small_disk) == {"top/a": bytes(100_000), "top/b": b"older"}
+    assert "RETR c" not in server.commands
+    assert "Stopped at b: the local disk takes no more data\n" + summary(1, 1, 0, files_left=2) in vorp.log
 
 
 def test_a_lost_connection_stops_the_tree_and_tells_what_was_not_tried(start_vorp, server, local):
