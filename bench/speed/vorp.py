@@ -1,25 +1,28 @@
 """Vorp's figures, against vsftpd. Each measurement takes a desktop, and yields Figures."""
 import contextlib
 import filecmp
+import ftplib
 import functools
 import random
 import tempfile
+import time
 from pathlib import Path
 
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory
 from bench.speed.figures import Figure, medians, seconds_of
-from support.ftp_servers import vsftpd
+from support.ftp_servers import LOOPBACK, PASSWORD, USER, vsftpd
 from support.vorp import Local, Main, Remote, Vorp
 from support.waiting import wait_for
 from support.windows import LIST_MESSAGES
 
 FLOOR = BENCH_PROGRAMS / "ftp_floor.exe"
-# A block that is sent is an eighth of one that is received, so both files take about as long.
-MEGABYTES = {"RETR": 256, "STOR": 32}
+MEGABYTES = {"RETR": 512, "STOR": 512}
+# As Vorp's and the floor's, and what Python's client is told to use.
+BLOCK_SIZE = 64 * 1024
 SMALL_MEGABYTES = 1
 LONGEST_SECONDS = 600
 # Every look at Vorp's window takes time from Wine's server, which a transfer needs for each block.
-TRANSFER_LOOK_SECONDS, LISTING_LOOK_SECONDS = 0.1, 0.005
+TRANSFER_LOOK_SECONDS, LISTING_LOOK_SECONDS = 0.02, 0.005
 
 
 @contextlib.contextmanager
@@ -63,6 +66,22 @@ def transfers(desktop):
         def by_floor(verb, name):
             return float(desktop.run(FLOOR, port, verb, name, cwd=vorp.folder, timeout=LONGEST_SECONDS).output)
 
+        def by_ftplib(verb, name):
+            """Python's own client, natively, in active mode as Vorp: from the command to the last reply."""
+            with ftplib.FTP() as client:
+                client.connect(LOOPBACK, port)
+                client.login(USER, PASSWORD)
+                client.set_pasv(False)
+                client.voidcmd("TYPE I")
+                start = time.perf_counter()
+                if verb == "RETR":
+                    with open(vorp.folder / name, "wb") as file:
+                        client.retrbinary(f"RETR {name}", file.write, BLOCK_SIZE)
+                else:
+                    with open(vorp.folder / name, "rb") as file:
+                        client.storbinary(f"STOR {name}", file, BLOCK_SIZE)
+                return time.perf_counter() - start
+
         def rate(move, verb, megabytes):
             name = file_name(verb, megabytes)
             seconds = move(verb, name)
@@ -75,8 +94,10 @@ def transfers(desktop):
         memory_after_small_files = peak_memory(vorp.program) / MEGABYTE
 
         for verb, action in (("RETR", "receive"), ("STOR", "send")):
-            rates = (functools.partial(rate, move, verb, MEGABYTES[verb]) for move in (by_vorp, by_floor))
-            yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", *medians(*rates, runs=3), at_least=0.8)
+            rates = (functools.partial(rate, move, verb, MEGABYTES[verb]) for move in (by_vorp, by_floor, by_ftplib))
+            by_vorp_rate, floor_rate, ftplib_rate = medians(*rates, runs=3)
+            yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", by_vorp_rate, floor_rate, at_least=0.8)
+            yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", by_vorp_rate, ftplib_rate, "ftplib")
         memory = peak_memory(vorp.program) / MEGABYTE
         yield Figure("Vorp's peak memory after these", "MB", memory, memory_after_small_files, "1 MB", at_most=1.05)
 

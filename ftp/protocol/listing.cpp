@@ -168,7 +168,8 @@ void AddUnixEntry(Listing& listing, Line line)
     const bool is_link = line.starts_with(L'l');
     const bool is_file = line.starts_with(L'-') || line.starts_with(L'f') || listing.hostType == HostType::SiNt;
 
-    std::wstring_view name = NameInUnixColumns(line).value_or(ListingLineName(line));
+    const std::optional<Columns> columns = UnixColumns(line);
+    std::wstring_view name = columns ? columns->name : ListingLineName(line);
     if (is_link)
         name = name.substr(0, name.find(L" -> "));
 
@@ -176,6 +177,8 @@ void AddUnixEntry(Listing& listing, Line line)
         AddDirectory(listing, name);
     if (!is_directory && (is_file || is_link))
         AddFile(listing, name);
+    if (is_file && !is_link && columns && columns->size)
+        listing.sizes.insert_or_assign(std::wstring{name}, *columns->size);
 }
 
 void ParseUnixLine(Listing& listing, Line line)
@@ -198,8 +201,13 @@ void ParseWindowsNtLine(Listing& listing, Line line)
     }
     const std::size_t tag = line.find(L"<DIR>");
     const std::wstring_view rest = tag == not_found ? line : line.substr(tag);
-    if (Contains(rest, L" "))
-        Add(listing, tag != not_found, NameInNtColumns(line).value_or(BehindLast(rest, L" ")));
+    if (!Contains(rest, L" "))
+        return;
+    const std::optional<Columns> columns = NtColumns(line);
+    const std::wstring_view name = columns ? columns->name : BehindLast(rest, L" ");
+    Add(listing, tag != not_found, name);
+    if (tag == not_found && columns && columns->size && !name.empty())
+        listing.sizes.insert_or_assign(std::wstring{name}, *columns->size);
 }
 
 struct ListingRule {
@@ -237,7 +245,7 @@ void ParseLine(Listing& listing, Line line)
 
 Listing ParseListing(std::wstring_view text, HostType host_type)
 {
-    Listing listing{.directories{}, .files{}, .hostType = host_type};
+    Listing listing{.directories{}, .files{}, .sizes{}, .hostType = host_type};
     while (!text.empty()) {
         const Line line = Before(text, L"\n");
         ParseLine(listing, TrimEnd(line, L"\r"));

@@ -3,6 +3,8 @@
 
 #include "ftp/protocol/host_type.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,10 @@ constexpr std::wstring_view parent_directory = L"..";
 struct Listing {
     std::vector<std::wstring> directories;  ///< Without "." and "..".
     std::vector<std::wstring> files;        ///< A symbolic link may be either, and so is in both.
+
+    /// The sizes in bytes of the files whose lines give them in the usual columns. A link's is that of its target's
+    /// name, and so is left out.
+    std::map<std::wstring, std::int64_t, std::less<>> sizes;
 
     /// The type asked for, unless a Windows NT server turned out to list in UNIX style.
     HostType hostType = HostType::AutoDetect;

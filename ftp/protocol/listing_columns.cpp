@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace vorp {
 namespace {
@@ -36,11 +37,27 @@ bool IsTime(std::wstring_view word)
     return Contains(word, L":") && ConsistsOf(word, L"0123456789:APMapm");
 }
 
+// The digits of a size, where a thousands separator may stand between them.
+std::optional<std::int64_t> SizeIn(std::wstring_view word)
+{
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max() / 10 - 9;
+    std::int64_t size = 0;
+    for (const wchar_t character : word) {
+        if (character == L',')
+            continue;
+        if (!IsDigit(character) || size > largest)
+            return std::nullopt;
+        size = size * 10 + (character - L'0');
+    }
+    return size;
+}
+
 // One blank sets the name off; any more belong to it, but for those that some servers pad their lines with.
-std::optional<std::wstring_view> NameBehind(std::wstring_view line, std::size_t end_of_columns)
+std::optional<Columns> NameBehind(std::wstring_view line, std::size_t end_of_columns, std::wstring_view size)
 {
     const std::wstring_view name = TrimEnd(From(line, end_of_columns + 1), blanks_and_tabs);
-    return name.empty() ? std::nullopt : std::optional{name};
+    const bool is_directory = line.starts_with(L'd');
+    return name.empty() ? std::nullopt : std::optional{Columns{name, is_directory ? std::nullopt : SizeIn(size)}};
 }
 
 // A year takes the place of a time, which is one character wider. The spare blank stands on either side of it.
@@ -59,7 +76,7 @@ bool StartsWithPermissions(std::wstring_view line)
     return line.size() >= permissions_width && ConsistsOf(line.substr(0, permissions_width), L"-dlrwxsStT");
 }
 
-std::optional<std::wstring_view> NameInUnixColumns(std::wstring_view line)
+std::optional<Columns> UnixColumns(std::wstring_view line)
 {
     // The number of columns before the size varies, so the date is searched for.
     const std::vector<std::wstring_view> words = Words(line);
@@ -68,16 +85,16 @@ std::optional<std::wstring_view> NameInUnixColumns(std::wstring_view line)
         if (!IsNumber(words[size]))
             continue;
         if (IsNumericDate(first) && IsTime(second))
-            return NameBehind(line, EndOfWord(line, second));
+            return NameBehind(line, EndOfWord(line, second), words[size]);
         if (IsMonth(first) && IsNumber(second) && IsTime(third))
-            return NameBehind(line, EndOfWord(line, third));
+            return NameBehind(line, EndOfWord(line, third), words[size]);
         if (IsMonth(first) && IsNumber(second) && IsNumber(third))
-            return NameBehind(line, EndOfYearColumn(line, second, third));
+            return NameBehind(line, EndOfYearColumn(line, second, third), words[size]);
     }
     return std::nullopt;
 }
 
-std::optional<std::wstring_view> NameInNtColumns(std::wstring_view line)
+std::optional<Columns> NtColumns(std::wstring_view line)
 {
     enum Column : std::size_t { Date, Time, Size, Name };
     const std::vector<std::wstring_view> words = Words(line);
@@ -86,8 +103,8 @@ std::optional<std::wstring_view> NameInNtColumns(std::wstring_view line)
 
     const std::size_t end = EndOfWord(line, words[Size]);
     if (words[Size] == L"<DIR>")
-        return TrimEnd(TrimStart(line.substr(end), L" "), blanks_and_tabs);
-    return ConsistsOf(words[Size], L"0123456789,") ? NameBehind(line, end) : std::nullopt;
+        return Columns{TrimEnd(TrimStart(line.substr(end), L" "), blanks_and_tabs), std::nullopt};
+    return ConsistsOf(words[Size], L"0123456789,") ? NameBehind(line, end, words[Size]) : std::nullopt;
 }
 
 }  // namespace vorp

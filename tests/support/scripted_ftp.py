@@ -30,8 +30,8 @@ USUAL_REPLIES = {
 }
 
 
-def listing_line(name, kind="-"):
-    return f"{kind}rwxr-xr-x 1 ann staff 1 Jan  2 10:00 {name}\r\n"
+def listing_line(name, kind="-", size=1):
+    return f"{kind}rwxr-xr-x 1 ann staff {size} Jan  2 10:00 {name}\r\n"
 
 
 def reset(connection):
@@ -145,11 +145,11 @@ class Session:
         self.reply("150 Opening the data connection")
         return self.connect_data(source)
 
-    def send_data(self, content, source=LOOPBACK):
+    def send_data(self, content, source=LOOPBACK, reply="226 Done"):
         """Reports success whatever became of the data, which is the hardest case for a client."""
         with self.open_data(source) as data, contextlib.suppress(OSError):
             data.sendall(content)
-        self.reply("226 Done")
+        self.reply(reply)
 
     def path(self, name):
         return posixpath.normpath(posixpath.join(self.directory, name))
@@ -170,9 +170,10 @@ class Session:
             self.reply("250 Changed")
 
     def list(self, _mask):
-        names = [name for folder, name in map(posixpath.split, self.server.files) if folder == self.directory]
-        text = self.server.listings.get(self.directory, "".join(map(listing_line, names)))
-        self.send_data(text.encode(ENCODING))
+        files = {name: len(content) for (folder, name), content in
+                 zip(map(posixpath.split, self.server.files), self.server.files.values()) if folder == self.directory}
+        usual = "".join(listing_line(name, size=size) for name, size in files.items())
+        self.send_data(self.server.listings.get(self.directory, usual).encode(ENCODING))
 
     def retr(self, name):
         if self.path(name) in self.server.files:

@@ -20,6 +20,8 @@ std::atomic<bool>& CancelledFlag(Thread thread)
     return thread == Thread::Window ? window : worker;
 }
 
+std::atomic<bool> workerTimedOut = false;
+
 void HandlePendingMessages()
 {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
@@ -34,6 +36,8 @@ void BlockTimerProc()
     LogMessage(IDS_TIMER_EXPIRED);
     LogMessage(IDS_TIMER_CANCELLED_CALL);
     connection.repliesOverdue = true;
+    if (CurrentThread() == Thread::Worker)
+        workerTimedOut = true;
     SetCancelled(CurrentThread(), true);
 }
 
@@ -46,7 +50,14 @@ Thread CurrentThread()
 
 void SetCancelled(Thread thread, bool cancelled)
 {
+    if (thread == Thread::Worker && !cancelled)
+        workerTimedOut = false;
     CancelledFlag(thread) = cancelled;
+}
+
+bool WorkerTimedOut()
+{
+    return workerTimedOut;
 }
 
 bool IsCancelled(Thread thread)

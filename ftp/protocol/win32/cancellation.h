@@ -19,6 +19,9 @@ bool IsCancelled(Thread thread = CurrentThread());
 /// Whether the caller is a worker whose operation was cancelled. It leaves its connections and files to the window.
 bool WorkerStopped();
 
+/// Whether the worker's operation was cancelled by the reply time-out, rather than by the user.
+bool WorkerTimedOut();
+
 /// Tells whether the operation may go on. On the window thread it handles pending messages first, which keeps the
 /// window alive and lets the user cancel.
 bool MayContinue();

@@ -79,16 +79,6 @@ bool ReplyWaiting()
     return !connection.received.empty() || HasInput(connection.controlSocket);
 }
 
-// Nothing more can be sent on a connection that the server has closed or reset, or that it says it closes. Without
-// this, the next command would fail as if the server had refused it.
-void LoseControlConnection()
-{
-    LogMessage(IDS_SERVER_CLOSED);
-    CloseSocket(connection.controlSocket, Closing::Abortive);
-    connection.connected = false;
-    connection.controlLost = true;
-}
-
 Reply EndReplyEarly(LineEnd end)
 {
     if (end == LineEnd::Cancelled)
@@ -151,6 +141,25 @@ void CommandWithFallback(const std::wstring& command)
 }
 
 }  // namespace
+
+// Nothing more can be sent on a connection that the server has closed or reset, or that it says it closes. Without
+// this, the next command would fail as if the server had refused it.
+void LoseControlConnection()
+{
+    LogMessage(IDS_SERVER_CLOSED);
+    CloseSocket(connection.controlSocket, Closing::Abortive);
+    connection.connected = false;
+    connection.controlLost = true;
+}
+
+bool TakeControlInput()
+{
+    std::array<char, receive_block> block{};
+    const int size = recv(connection.controlSocket, block.data(), static_cast<int>(block.size()), 0);
+    if (size > 0)
+        connection.received.append(block.data(), static_cast<std::size_t>(size));
+    return size > 0 || (size == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK);
+}
 
 bool SendLine(std::wstring_view text)
 {

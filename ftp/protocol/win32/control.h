@@ -24,6 +24,13 @@ Reply ReadReply(const ReplyLineHandler& on_line, Deadline give_up = std::nullopt
 /// Reads one whole reply into the log.
 Reply GetReply(Deadline give_up = std::nullopt);
 
+/// Takes what has come on the control connection without waiting, to be read as replies later. False once the server
+/// has closed the connection or it has failed.
+bool TakeControlInput();
+
+/// Closes a control connection that the server has ended, or that can no longer be trusted to carry the replies.
+void LoseControlConnection();
+
 /// Logs and sends a command, and gets its reply. With `give_up`, the whole exchange ends by then.
 Reply FtpCommand(const std::wstring& command, Deadline give_up = std::nullopt);
 

@@ -8,6 +8,7 @@
 #include "ftp/settings/win32/settings.h"
 #include "ftp/ui/win32/controls.h"
 #include "ftp/ui/win32/log.h"
+#include "ftp/win32/code_page.h"
 #include "ftp/win32/program.h"
 
 #include <algorithm>
@@ -110,12 +111,22 @@ bool IsServer(const sockaddr_in& peer)
     return server && server->sin_addr.s_addr == peer.sin_addr.s_addr;
 }
 
-// Anyone can connect to the listener, to take the file or to supply another.
-bool AcceptServer(const Transfer& transfer)
+// Anyone can connect to the listener, to take the file or to supply another. A server that answers instead of
+// connecting has given up on the transfer, and waiting on would only keep the user waiting.
+bool AcceptServer(const Transfer& transfer, bool& answered)
 {
+    // A server connects before it replies on the control connection, so a connection that waits comes first. The
+    // answer may have come with the preliminary reply.
+    const auto has_answered = [] { return LineLength(connection.received) > 0 && !HasInput(connection.listenSocket); };
+    answered = has_answered();
+    const WatchedSocket control{connection.controlSocket, [&] {
+                                    answered = !TakeControlInput() || has_answered();
+                                    return answered;
+                                }};
     const Deadline deadline = ReplyDeadline();
     sockaddr_in peer{};
-    while ((connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
+    while (!answered &&
+           (connection.dataSocket = AcceptConnection(connection.listenSocket, peer, deadline)) != INVALID_SOCKET) {
         if (IsServer(peer)) {
             LogEndpoint(IDS_ACCEPTED, connection.dataSocket, peer);
             return EnableOption(connection.dataSocket, SO_REUSEADDR);
@@ -123,29 +134,55 @@ bool AcceptServer(const Transfer& transfer)
         LogMessage(IDS_STRANGER_REFUSED, {DottedAddress(peer.sin_addr)});
         CloseSocket(connection.dataSocket, Closing::Abortive);
     }
-    LogSocketError(transfer.acceptName);
+    if (!answered)
+        LogSocketError(transfer.acceptName);
     return false;
 }
 
-bool OpenDataConnection(const Transfer& transfer)
+enum class Opening { Opened, Failed, Answered };
+
+Opening OpenDataConnection(const Transfer& transfer)
 {
     // A listing can be read in any type, but a file would be damaged by the wrong one.
     const bool typed = SelectType(transfer.type);
     if (connection.controlSocket == INVALID_SOCKET)
-        return false;  // The server has closed the connection, which the log tells.
+        return Opening::Failed;  // The server has closed the connection, which the log tells.
     if (!typed && transfer.content == Content::File) {
         LogMessage(IDS_TYPE_REFUSED);
-        return false;
+        return Opening::Failed;
     }
 
     const bool started = OpenDataListener() && FtpCommand(transfer.command) == Reply::Preliminary;
-    const bool accepted = started && AcceptServer(transfer);
+    bool answered = false;
+    const bool accepted = started && AcceptServer(transfer, answered);
     CloseSocket(connection.listenSocket);
     if (started && !accepted) {
         CloseSocket(connection.dataSocket, Closing::Abortive);
-        connection.repliesOverdue = true;
+        connection.repliesOverdue |= !answered;
     }
-    return accepted;
+    if (accepted)
+        return Opening::Opened;
+    return answered ? Opening::Answered : Opening::Failed;
+}
+
+// Once the server has closed the control connection, or said that the transfer failed, nothing more will come.
+bool ServerHasEnded(bool& closed)
+{
+    closed = !TakeControlInput();
+    if (closed)
+        return true;
+    const std::size_t length = LineLength(connection.received);
+    if (length == 0)
+        return false;
+    const Reply reply = ReplyClass(LineCode(ToWide(connection.received.substr(0, length))));
+    return reply == Reply::TransientFailure || reply == Reply::PermanentFailure;
+}
+
+// Moves the data while the control connection is watched, and tells whether they ended in order.
+bool MoveData(const Transfer& transfer, bool& control_closed)
+{
+    const WatchedSocket control{connection.controlSocket, [&control_closed] { return ServerHasEnded(control_closed); }};
+    return transfer.moveData();
 }
 
 void Announce(const Transfer& transfer, bool success)
@@ -157,12 +194,16 @@ void Announce(const Transfer& transfer, bool success)
 // A file has only come or gone whole once the server has said so. A stopped worker leaves the transfer to the window.
 Reply RunTransfer(const Transfer& transfer)
 {
-    if (!OpenDataConnection(transfer)) {
+    if (const Opening opening = OpenDataConnection(transfer); opening != Opening::Opened) {
         Announce(transfer, false);
-        return Reply::None;
+        if (opening == Opening::Failed)
+            return Reply::None;
+        const Reply reply = GetReply();
+        return reply == Reply::Complete || reply == Reply::Preliminary || WorkerStopped() ? Reply::None : reply;
     }
 
-    const bool data_ended = transfer.moveData();
+    bool control_closed = false;
+    const bool data_ended = MoveData(transfer, control_closed);
     if (WorkerStopped())
         return Reply::None;
     if (transfer.content == Content::Listing)
@@ -172,6 +213,8 @@ Reply RunTransfer(const Transfer& transfer)
     const Reply reply = GetReply();
     if (WorkerStopped())
         return Reply::None;
+    if (control_closed && connection.controlSocket != INVALID_SOCKET)
+        LoseControlConnection();
     const bool succeeded =
         transfer.content == Content::Listing ? data_ended : FinishTransfer(data_ended && reply == Reply::Complete);
     Announce(transfer, succeeded);
@@ -181,25 +224,26 @@ Reply RunTransfer(const Transfer& transfer)
 }
 
 Reply Retrieve(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,
-               TransferType type, Content content)
+               TransferType type, Content content, std::optional<std::int64_t> listed_size)
 {
     if (!MayStartTransfer())
         return Reply::None;
     return RunTransfer({command, type, content, L"accept RetrieveFile",
-                        [&] { return RecvFileData(local_name, fallback_name, content); }});
+                        [&] { return RecvFileData(local_name, fallback_name, content, listed_size); }});
 }
 
 }  // namespace
 
 Reply RetrieveFile(const std::wstring& command, const std::wstring& local_name, const std::wstring& fallback_name,
-                   TransferType type)
+                   TransferType type, std::optional<std::int64_t> listed_size)
 {
-    return Retrieve(command, local_name, fallback_name, type, Content::File);
+    return Retrieve(command, local_name, fallback_name, type, Content::File, listed_size);
 }
 
 Reply DoDirList(const std::wstring& command)
 {
-    return Retrieve(command, program.listingFile, program.listingFile, TransferType::Ascii, Content::Listing);
+    return Retrieve(command, program.listingFile, program.listingFile, TransferType::Ascii, Content::Listing,
+                    std::nullopt);
 }
 
 Reply SendFile(const std::wstring& command, const std::wstring& local_name, TransferType type)

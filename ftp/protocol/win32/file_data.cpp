@@ -6,6 +6,7 @@
 #include "ftp/protocol/win32/connection.h"
 #include "ftp/protocol/win32/sockets.h"
 #include "ftp/resources/string_ids.h"
+#include "ftp/settings/win32/settings.h"
 #include "ftp/text.h"
 #include "ftp/ui/win32/log.h"
 
@@ -24,8 +25,15 @@
 namespace vorp {
 namespace {
 
-constexpr std::size_t send_block_size = 512;
-constexpr std::size_t receive_block_size = 4000;
+// A socket call costs about as much under Wine whatever its size, so the blocks are large; the counters show each.
+constexpr std::size_t send_block_size = 64 * 1024;
+constexpr std::size_t receive_block_size = 64 * 1024;
+
+// What the system may hold of a send that the server has not taken. Over a slow link all of it has still to go when
+// the last block is handed over, and the server's reply is only due once it has gone: the close waits for that, for up
+// to the reply time-out, so this must be small enough to drain in that time on any link worth using.
+constexpr int send_buffer_size = 64 * 1024;
+constexpr std::chrono::seconds shortest_lingering{5};
 
 // A received file is kept under a name of this form until it is whole, beside the one that it is to have.
 constexpr wchar_t temporary_prefix[] = L"RCV";
@@ -46,6 +54,7 @@ struct MovedData {
     Content content = Content::File;
     TransferOutcome outcome = TransferOutcome::Failed;
     TransferAmount amount;
+    std::optional<std::int64_t> listedSize;
 };
 
 struct TransferFiles {
@@ -222,6 +231,12 @@ TransferOutcome FinalOutcome(const MovedData& moved, bool confirmed)
         return moved.outcome;
     if (!confirmed)
         return TransferOutcome::Failed;
+    // A server may end a file early and still say that all went well.
+    if (moved.listedSize && moved.amount.bytes < *moved.listedSize) {
+        LogMessage(IDS_SHORTER_THAN_LISTED,
+                   {files.received ? files.received->name : L"", moved.amount.bytes, *moved.listedSize});
+        return TransferOutcome::Failed;
+    }
     if (files.received && !PutInPlace(*files.received))
         return TransferOutcome::WriteFailed;
     files.received.reset();
@@ -240,12 +255,19 @@ bool SendFileData()
 {
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
+    LimitSendBuffer(connection.dataSocket, send_buffer_size);
     const bool whole = ForEachBlock(files.sendFile.get(), SendBlock);
+    // The data have only left once the close is complete, and the server's reply is due from then on. A stopped
+    // worker leaves the connection to the window, which awaits the server's answer to its end.
+    if (!WorkerStopped())
+        CloseSocket(connection.dataSocket, whole ? Closing::Graceful : Closing::Abortive,
+                    std::max(shortest_lingering, std::chrono::seconds{session.timeout}));
     return HoldAsMoved({true, Content::File, whole ? TransferOutcome::Succeeded : TransferOutcome::Failed,
-                        TakeAmount(bytesSent, start)});
+                        TakeAmount(bytesSent, start), std::nullopt});
 }
 
-bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, Content content)
+bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, Content content,
+                  std::optional<std::int64_t> listed_size)
 {
     if (IsCancelled())
         return false;
@@ -261,7 +283,7 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
         outcome = TransferOutcome::WriteFailed;
     // A name that cannot be used says nothing of the next; a file that takes no data does.
     files.receiveWrote &= !(opened && outcome == TransferOutcome::WriteFailed);
-    return HoldAsMoved({false, content, outcome, TakeAmount(bytesReceived, start)});
+    return HoldAsMoved({false, content, outcome, TakeAmount(bytesReceived, start), listed_size});
 }
 
 bool FinishTransfer(bool confirmed)

@@ -17,6 +17,9 @@ struct TransferTotals {
     int fileCount = 0;      ///< Files that arrived whole.
     int failedCount = 0;    ///< Files that did not.
     int dirCount = 0;       ///< Directories created.
+    int foldersFailed = 0;  ///< Directories that could not be made, entered or listed, and so moved nothing.
+    int filesNotTried = 0;  ///< Files that were listed, but not tried once the operation had stopped.
+    int foldersNotTried = 0;
 };
 
 inline TransferTotals totals;
@@ -36,13 +39,16 @@ bool OpenSendFile(const std::wstring& name);
 /// A listing is only read when it has all come, so it is written in place, and its outcome logged as its data end.
 enum class Content { File, Listing };
 
-/// Each gives whether the data ended in order. How the transfer went is only known with the server's reply, which
+/// Each gives whether the data ended in order. A send closes the data connection itself, as its time and rate take in
+/// the wait for the last data to go. How the transfer went is only known with the server's reply, which
 /// FinishTransfer takes; until then the data are held as moved.
 bool SendFileData();
 
 /// A file is received under a temporary name beside the one it is to have, so that an older file of that name stays
-/// whole until the new one has come. The fallback name is used when a file of the local name cannot be made.
-bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, Content content);
+/// whole until the new one has come. The fallback name is used when a file of the local name cannot be made. A file
+/// that comes with fewer bytes than its listed size fails.
+bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, Content content,
+                  std::optional<std::int64_t> listed_size);
 
 /// Ends the transfer whose data have moved: `confirmed` is whether the server has said that it succeeded. A received
 /// file takes its name, or goes, and the log tells the outcome. A whole file adds to the totals. Tells whether it

@@ -5,32 +5,63 @@
 #include "ftp/win32/code_page.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorp {
 namespace {
 
-constexpr std::size_t largest_send = 1024;
+// Each send costs about as much under Wine whatever its size, so a large one is much faster than many small ones.
+constexpr std::size_t largest_send = 64 * 1024;
 constexpr int both_directions = 2;  // SD_BOTH, which Sockets 1.1 has no name for
-constexpr u_short linger_seconds = 5;
 constexpr int reported_close_retries = 4;
 constexpr DWORD close_pause_ms = 10;
 
 enum class Readiness { Readable, Writable };
+enum class Waited { Ready, Idle, Cancelled, Interrupted };
 
-// A socket that has failed counts as ready, so that the next call on it reports the error.
-bool ReadyWithin(SOCKET socket, Readiness readiness, std::chrono::microseconds time)
+struct Watch {
+    SOCKET socket = INVALID_SOCKET;
+    std::function<bool()> arrived;
+};
+
+thread_local Watch watch;
+
+// A socket that has failed counts as ready, so that the next call on it reports the error. The socket waited for
+// comes first, so that the watched one only interrupts a wait that nothing else ends.
+Waited ReadyWithin(SOCKET socket, Readiness readiness, std::chrono::microseconds time, bool& interrupted)
 {
+    const bool watching = watch.socket != INVALID_SOCKET && watch.socket != socket;
+    const bool readable = readiness == Readiness::Readable;
     fd_set wanted{1, {socket}};
     fd_set failed{1, {socket}};
+    fd_set input{0, {}};
+    if (readable)
+        input.fd_array[input.fd_count++] = socket;
+    if (watching)
+        input.fd_array[input.fd_count++] = watch.socket;
     timeval limit{0, static_cast<long>(time.count())};
-    if (readiness == Readiness::Readable)
-        return select(0, &wanted, nullptr, nullptr, &limit) != 0;
-    return select(0, nullptr, &wanted, &failed, &limit) != 0;
+    const int found = select(0, input.fd_count > 0 ? &input : nullptr, readable ? nullptr : &wanted,
+                             readable ? nullptr : &failed, &limit);
+    if (found == 0)
+        return Waited::Idle;
+    if (found == SOCKET_ERROR)
+        return Waited::Ready;
+    const bool own_ready =
+        readable ? FD_ISSET(socket, &input) != 0 : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0;
+    if (own_ready)
+        return Waited::Ready;
+    interrupted = watch.arrived();
+    return interrupted ? Waited::Interrupted : Waited::Idle;
 }
 
-bool WaitForSocket(SOCKET socket, Readiness readiness, Deadline deadline)
+Waited WaitForSocket(SOCKET socket, Readiness readiness, Deadline deadline)
 {
-    return WaitUntil([=](auto time) { return ReadyWithin(socket, readiness, time); }, deadline);
+    bool interrupted = false;
+    const bool ready = WaitUntil(
+        [&](auto time) { return ReadyWithin(socket, readiness, time, interrupted) != Waited::Idle; }, deadline);
+    if (interrupted)
+        return Waited::Interrupted;
+    return ready ? Waited::Ready : Waited::Cancelled;
 }
 
 void NoteCancelledCall(SOCKET socket)
@@ -43,12 +74,16 @@ void NoteCancelledCall(SOCKET socket)
 template <typename Result>
 Result Blocking(SOCKET socket, Readiness readiness, Deadline deadline, Result failure, auto call)
 {
-    for (bool go_on = MayContinue(); go_on; go_on = WaitForSocket(socket, readiness, deadline)) {
+    Waited waited = MayContinue() ? Waited::Ready : Waited::Cancelled;
+    for (; waited == Waited::Ready; waited = WaitForSocket(socket, readiness, deadline)) {
         const Result result = call();
         if (result != failure || WSAGetLastError() != WSAEWOULDBLOCK)
             return result;
     }
-    NoteCancelledCall(socket);
+    if (waited == Waited::Interrupted)
+        WSASetLastError(WSAECONNABORTED);
+    else
+        NoteCancelledCall(socket);
     return failure;
 }
 
@@ -78,9 +113,9 @@ bool TryClosing(SOCKET socket)
 }
 
 // It is tried often, because every file that is sent waits here for its last block to be acknowledged.
-void CloseWhenSent(SOCKET socket)
+void CloseWhenSent(SOCKET socket, std::chrono::seconds lingering)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{linger_seconds};
+    const auto end = std::chrono::steady_clock::now() + lingering;
     while (!TryClosing(socket)) {
         if (!MayContinue() || std::chrono::steady_clock::now() >= end) {
             LogError(L"closesocket", WSAEWOULDBLOCK);
@@ -107,7 +142,7 @@ bool ConnectSocket(SOCKET socket, const sockaddr_in& address)
         return true;
     if (WSAGetLastError() != WSAEWOULDBLOCK)
         return false;
-    if (!WaitForSocket(socket, Readiness::Writable, std::nullopt)) {
+    if (WaitForSocket(socket, Readiness::Writable, std::nullopt) != Waited::Ready) {
         NoteCancelledCall(socket);
         return false;
     }
@@ -143,13 +178,16 @@ int Receive(SOCKET socket, std::span<char> buffer, int flags, Deadline deadline)
 
 bool HasInput(SOCKET socket)
 {
-    return ReadyWithin(socket, Readiness::Readable, {});
+    bool interrupted = false;
+    return ReadyWithin(socket, Readiness::Readable, {}, interrupted) == Waited::Ready;
 }
 
 bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end)
 {
     const auto is_over = [=](auto time) {
-        return ReadyWithin(socket, Readiness::Readable, time) || std::chrono::steady_clock::now() >= end;
+        bool interrupted = false;
+        return ReadyWithin(socket, Readiness::Readable, time, interrupted) == Waited::Ready ||
+               std::chrono::steady_clock::now() >= end;
     };
     return WaitUntil(is_over, std::nullopt) && HasInput(socket);
 }
@@ -168,6 +206,21 @@ bool SendAll(SOCKET socket, std::string_view data)
         data.remove_prefix(sent);
     }
     return true;
+}
+
+WatchedSocket::WatchedSocket(SOCKET socket, std::function<bool()> arrived)
+{
+    watch = {socket, std::move(arrived)};
+}
+
+WatchedSocket::~WatchedSocket()
+{
+    watch = {};
+}
+
+void LimitSendBuffer(SOCKET socket, int bytes)
+{
+    SetOption(socket, SO_SNDBUF, bytes);
 }
 
 bool EnableOption(SOCKET socket, int option)
@@ -207,7 +260,7 @@ void LogSocketError(std::wstring_view operation)
         LogError(operation, error);
 }
 
-void CloseSocket(SOCKET& socket, Closing closing)
+void CloseSocket(SOCKET& socket, Closing closing, std::chrono::seconds lingering)
 {
     if (socket == INVALID_SOCKET)
         return;
@@ -215,8 +268,9 @@ void CloseSocket(SOCKET& socket, Closing closing)
     const bool graceful = closing == Closing::Graceful && !IsCancelled();
     if (graceful && shutdown(socket, both_directions) == SOCKET_ERROR && WSAGetLastError() != WSAENOTCONN)
         LogSocketError(L"shutdown");
-    SetOption(socket, SO_LINGER, linger{TRUE, graceful ? linger_seconds : u_short{0}});
-    CloseWhenSent(socket);
+    const auto seconds = static_cast<u_short>(std::min<std::chrono::seconds::rep>(lingering.count(), 0xFFFF));
+    SetOption(socket, SO_LINGER, linger{TRUE, graceful ? seconds : u_short{0}});
+    CloseWhenSent(socket, lingering);
     LogMessage(IDS_SOCKET_CLOSED, {socket});
     socket = INVALID_SOCKET;
 }

@@ -6,6 +6,7 @@
 
 #include <winsock.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,20 @@ bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end);
 /// Logs a failure.
 bool SendAll(SOCKET socket, std::string_view data);
 
+/// While one lives, every wait of its thread on another socket watches this one too: `arrived` is called when input
+/// or an end comes on it, takes what it can, and tells whether the wait must end. The call that waited then fails with
+/// WSAECONNABORTED. A transfer uses it to hear the server on the control connection while it waits for the data.
+class WatchedSocket {
+public:
+    WatchedSocket(SOCKET socket, std::function<bool()> arrived);
+    ~WatchedSocket();
+    WatchedSocket(const WatchedSocket&) = delete;
+    WatchedSocket& operator=(const WatchedSocket&) = delete;
+};
+
+/// Sets the most that the system holds of what is sent on the socket, and not yet taken by its peer.
+void LimitSendBuffer(SOCKET socket, int bytes);
+
 /// Turns a socket-level option on. Logs a failure.
 bool EnableOption(SOCKET socket, int option);
 
@@ -50,7 +65,9 @@ enum class Closing {
     Abortive,  ///< Resets the connection, so that the server cannot take half a file for the whole.
 };
 
-/// Closes the socket, if it is open, and makes it INVALID_SOCKET.
-void CloseSocket(SOCKET& socket, Closing closing = Closing::Graceful);
+/// Closes the socket, if it is open, and makes it INVALID_SOCKET. A graceful close waits up to `lingering` for what
+/// was sent to be taken.
+void CloseSocket(SOCKET& socket, Closing closing = Closing::Graceful,
+                 std::chrono::seconds lingering = std::chrono::seconds{5});
 
 }  // namespace vorp

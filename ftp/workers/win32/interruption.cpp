@@ -14,6 +14,7 @@
 #include "ftp/ui/win32/window_thread.h"
 #include "ftp/win32/program.h"
 #include "ftp/workers/win32/remote_pane.h"
+#include "ftp/workers/win32/summary.h"
 #include "ftp/workers/win32/worker.h"
 
 #include <utility>
@@ -107,6 +108,7 @@ void AbortOperation()
     }
     else {
         LogMessage(IDS_OPERATION_ABORTED);
+        LogLeftSummary();
         if (interrupted.sendFileOpen && !IsCancelled())
             DoRemoteDirList();
     }
@@ -126,6 +128,7 @@ void EndConnection()
     // A server that does not answer would otherwise keep the user waiting for the whole time-out.
     EnableControl(IDC_ABORT, true);
     const OpenFiles interrupted = EndTransfer();
+    LogLeftSummary();
     connection.connecting = false;
     Quit();
     if (interrupted.receiveFileOpen)
@@ -141,7 +144,10 @@ void OnWorkerEnded(WPARAM number)
         return;
     CollectWorker();
     if (IsCancelled(Thread::Worker))
-        RunOnWindowThread(CleanUpAfterTimeout);
+        RunOnWindowThread([] {
+            CleanUpAfterTimeout();
+            LogLeftSummary();
+        });
     else if (connection.controlLost)
         ForgetConnection();
     EnableControl(IDC_ABORT, false);

@@ -18,6 +18,7 @@
 #include "ftp/win32/program.h"
 
 #include <functional>
+#include <utility>
 
 namespace vorp {
 namespace {
@@ -85,19 +86,19 @@ void TakeListedHostType(HostType listed)
 }
 
 // What the server tells of itself always shows, and so does the end of the connection.
-void ShowRemoteDirectory(const std::wstring& mask, Refresh refresh)
+bool ShowRemoteDirectory(const std::wstring& mask, Refresh refresh)
 {
     const auto read_directory = [] {
         ReadRemoteDirectory();
         return connection.connected.load();
     };
     if (!RunListingStep(refresh, read_directory))
-        return;
+        return false;
     SetControlText(IDC_REMOTE_PATH, RemoteCaption());
     if (!connection.hostDetected && !IsCancelled())
         DetectServer();
     if (!connection.connected)
-        return;
+        return false;
 
     std::optional<Listing> fetched;
     RunListingStep(refresh, [&] { return (fetched = FetchListing(mask)).has_value(); });
@@ -107,6 +108,8 @@ void ShowRemoteDirectory(const std::wstring& mask, Refresh refresh)
     listing.directories.emplace(listing.directories.begin(), parent_directory);
     FillList(IDC_REMOTE_DIRS, listing.directories);
     FillList(IDC_REMOTE_FILES, listing.files);
+    remoteSizes = std::move(listing.sizes);
+    return fetched.has_value();
 }
 
 }  // namespace
@@ -118,16 +121,19 @@ void ReadRemoteDirectory()
         (answered ? QuotedDirectory(connection.replyText) : std::nullopt).value_or(LoadText(IDS_UNDECIPHERABLE));
 }
 
-void DoRemoteDirList(Refresh refresh)
+bool DoRemoteDirList(Refresh refresh)
 {
     const std::wstring mask = GetRemoteMask();
     FillList(IDC_REMOTE_DIRS, {});
     FillList(IDC_REMOTE_FILES, {});
+    remoteSizes.clear();
+    bool listed = false;
     if (!connection.connected)
         SetControlText(IDC_REMOTE_PATH, L"");
     else
-        ShowRemoteDirectory(mask, refresh);
+        listed = ShowRemoteDirectory(mask, refresh);
     MarkMaskApplied(IDC_REMOTE_MASK);
+    return listed;
 }
 
 }  // namespace vorp

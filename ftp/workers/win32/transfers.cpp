@@ -11,6 +11,7 @@
 #include "ftp/ui/win32/log.h"
 #include "ftp/ui/win32/prompts.h"
 #include "ftp/workers/win32/remote_pane.h"
+#include "ftp/workers/win32/summary.h"
 
 namespace vorp {
 namespace {
@@ -28,6 +29,7 @@ FileOutcome OutcomeOf(Reply reply)
 
 FileOutcome SendAs(const Names& paths, std::size_t index, const std::wstring& proposal)
 {
+    NoteCurrent(paths[index]);
     const std::wstring remote_name = ConfirmName(proposal, IDS_TITLE_SEND, IDS_ASK_REMOTE_NAME_FOR, proposal);
     if (remote_name.empty())
         return FileOutcome::Skipped;
@@ -35,13 +37,21 @@ FileOutcome SendAs(const Names& paths, std::size_t index, const std::wstring& pr
     return OutcomeOf(SendFile(L"STOR " + remote_name, paths[index], CurrentOptions().transferType));
 }
 
-bool ForEachFile(const Names& names, const std::function<FileOutcome(std::size_t)>& transfer)
+// The first file that fails ends a series. A series of more than one file ends with a summary.
+void ForEachFile(const Names& names, const std::function<FileOutcome(std::size_t)>& transfer)
 {
+    BeginSummary();
     for (std::size_t index = 0; index < names.size(); ++index) {
-        if (transfer(index) == FileOutcome::Failed)
-            return false;
+        if (transfer(index) != FileOutcome::Failed)
+            continue;
+        ++totals.failedCount;
+        if (StopsAfterFailure(true)) {
+            NoteNotTried(names.size() - index - 1, 0);
+            break;
+        }
     }
-    return true;
+    if (names.size() > 1)
+        LogSummary(0);
 }
 
 std::wstring DroppedFileName(const std::wstring& path)
@@ -49,6 +59,15 @@ std::wstring DroppedFileName(const std::wstring& path)
     std::wstring name{BehindLast(path, L"\\")};
     CharLowerW(name.data());
     return name;
+}
+
+// Only a binary file keeps its size on the way: in ASCII the line ends may change.
+std::optional<std::int64_t> ListedSize(const std::wstring& remote_name, TransferType type)
+{
+    const auto listed = remoteSizes.find(remote_name);
+    if (type == TransferType::Ascii || listed == remoteSizes.end())
+        return std::nullopt;
+    return listed->second;
 }
 
 bool ExistsLocally(const std::wstring& name)
@@ -90,27 +109,23 @@ void DropSendThread(const Names& paths)
     DoRemoteDirList();
 }
 
-int SendSelectedFiles(const Names& names)
+void SendSelectedFiles(const Names& names)
 {
-    int failed = 0;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        if (SendAs(names, index, names[index]) == FileOutcome::Failed) {
-            ++failed;
-            if (!MayGoOnAfterFailure())
-                break;
+        if (SendAs(names, index, names[index]) != FileOutcome::Failed)
+            continue;
+        ++totals.failedCount;
+        if (StopsAfterFailure(false)) {
+            NoteNotTried(names.size() - index - 1, 0);
+            return;
         }
     }
-    return failed;
-}
-
-bool MayGoOnAfterFailure()
-{
-    return connection.controlSocket != INVALID_SOCKET && LastReceiveWrote() && !WorkerStopped();
 }
 
 FileOutcome ReceiveFile(const Names& names, std::size_t index)
 {
     const std::wstring& remote_name = names[index];
+    NoteCurrent(remote_name);
     const std::optional<LocalNames> local = ChooseLocalNames(remote_name);
     if (!local)
         return FileOutcome::Failed;
@@ -119,8 +134,9 @@ FileOutcome ReceiveFile(const Names& names, std::size_t index)
         return FileOutcome::Skipped;
 
     LogMessage(IDS_RECEIVING, {remote_name, name, index + 1, names.size()});
+    const TransferType type = CurrentOptions().transferType;
     const Reply reply =
-        RetrieveFile(L"RETR " + remote_name, name, local->shortName.name, CurrentOptions().transferType);
+        RetrieveFile(L"RETR " + remote_name, name, local->shortName.name, type, ListedSize(remote_name, type));
     if (reply == Reply::Complete)
         AddToList(IDC_LOCAL_FILES, name);
     return OutcomeOf(reply);

@@ -14,12 +14,8 @@ void RecvFilesThread();
 /// Sends files that were dropped on the window, under their names in lower case.
 void DropSendThread(const Names& paths);
 
-/// Sends files of `transferDirectory` for a tree, which goes on past a file that fails while it can. Gives the number
-/// that failed.
-int SendSelectedFiles(const Names& names);
-
-/// Whether a tree can go on after a file has failed: the connection is there, and the local side could write.
-bool MayGoOnAfterFailure();
+/// Sends files of `transferDirectory` for a tree, which goes on past a file that fails while it can, and counts them.
+void SendSelectedFiles(const Names& names);
 
 enum class FileOutcome { Moved, Skipped, Failed };
 

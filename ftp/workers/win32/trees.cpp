@@ -2,6 +2,7 @@
 
 #include "ftp/protocol/listing.h"
 #include "ftp/protocol/win32/cancellation.h"
+#include "ftp/protocol/win32/connection.h"
 #include "ftp/protocol/win32/control.h"
 #include "ftp/protocol/win32/file_data.h"
 #include "ftp/resources/control_ids.h"
@@ -11,9 +12,11 @@
 #include "ftp/ui/win32/log.h"
 #include "ftp/ui/win32/window_thread.h"
 #include "ftp/workers/win32/remote_pane.h"
+#include "ftp/workers/win32/summary.h"
 #include "ftp/workers/win32/transfers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -31,18 +34,18 @@ struct Subdirectory {
 using Subdirectories = std::vector<Subdirectory>;
 using NameSet = std::set<std::wstring>;
 
-enum class Entry { Entered, Skipped, LevelStops };
+// A directory that fails moves nothing, and the walk goes on with the rest of its level.
+enum class Entry { Entered, Skipped, Failed };
 
 struct Walk {
     // Creates a directory on the receiving side, and changes into it on both.
     Entry (*enter)(Walk& walk, const std::wstring& name);
-    // Moves the files of the current directory, and gives the directories to go on with; nothing if the level stops.
+    // Moves the files of the current directory, and gives the directories to go on with; nothing if it cannot.
     std::optional<Subdirectories> (*moveFiles)(Walk& walk);
 
     std::vector<std::wstring> remoteAbove{};  // Where the walk began, and the remote directories that it is in.
     bool loopSeen = false;
     bool incomplete = false;
-    bool stopped = false;  // A file failed as the next would fail too.
 };
 
 struct Place {
@@ -60,41 +63,45 @@ bool EnterLocal(const std::wstring& name)
     return entered;
 }
 
-bool EnterRemote(const std::wstring& name)
+enum class Entered { Yes, NotEntered, NotListed };
+
+Entered EnterRemote(const std::wstring& name)
 {
-    if (DoCwd(name) != Reply::Complete) {
-        LogMessage(IDS_CWD_FAILED);
-        return false;
-    }
-    DoRemoteDirList();
-    return true;
+    if (DoCwd(name) != Reply::Complete)
+        return Entered::NotEntered;
+    return DoRemoteDirList() ? Entered::Yes : Entered::NotListed;
 }
 
 bool ReturnTo(const Place& place)
 {
     const bool local_is_back = EnterLocal(place.local);
-    return EnterRemote(place.remote) && local_is_back;
-}
-
-// Tells whether the walk may go on at this level.
-bool CreateRemoteDirectory(const std::wstring& name)
-{
-    const Reply reply = DoMkd(name);
-    if (reply == Reply::PermanentFailure) {
-        LogMessage(IDS_MKDIR_FAILED, {static_cast<int>(reply)});
+    if (DoCwd(place.remote) != Reply::Complete) {
+        if (!Stopped())
+            LogMessage(IDS_CWD_FAILED);
         return false;
     }
-    const bool created = reply == Reply::Complete;
-    totals.dirCount += created;
-    LogMessage(created ? IDS_CREATED_REMOTE : IDS_MKDIR_WARNING, {name});
-    return true;
+    DoRemoteDirList();
+    return local_is_back;
+}
+
+Entry FailFolder(unsigned message, const Inserts& inserts)
+{
+    LogMessage(message, inserts);
+    return Entry::Failed;
 }
 
 Entry EnterToSend(Walk&, const std::wstring& name)
 {
-    if (!CreateRemoteDirectory(name) || !EnterRemote(name))
-        return Entry::LevelStops;
-    return EnterLocal(name) ? Entry::Entered : Entry::Skipped;
+    const Reply made = DoMkd(name);
+    if (made == Reply::PermanentFailure)
+        return FailFolder(IDS_FOLDER_NOT_MADE, {name, connection.lastReplyCode});
+    totals.dirCount += made == Reply::Complete;
+    LogMessage(made == Reply::Complete ? IDS_CREATED_REMOTE : IDS_MKDIR_WARNING, {name});
+
+    // What the server lists here says nothing of what is sent.
+    if (EnterRemote(name) == Entered::NotEntered)
+        return FailFolder(IDS_FOLDER_NOT_ENTERED, {name});
+    return EnterLocal(name) ? Entry::Entered : FailFolder(IDS_FOLDER_NOT_READ, {name});
 }
 
 // A link can lead back to a directory that the walk is in, and would have it go round until the depth limit. A server
@@ -131,27 +138,41 @@ std::wstring MakeReceivedDirectory(const std::wstring& remote_name)
     return name;
 }
 
-// The remote directory is entered first, so that no local one is made for a directory that is skipped.
+// The remote directory is entered and listed first, so that no local one is made for a directory that is skipped or
+// whose files cannot be known.
 Entry EnterToReceive(Walk& walk, const std::wstring& name)
 {
-    if (!EnterRemote(name))
-        return Entry::LevelStops;
+    if (const Entered entered = EnterRemote(name); entered != Entered::Yes)
+        return FailFolder(entered == Entered::NotEntered ? IDS_FOLDER_NOT_ENTERED : IDS_FOLDER_NOT_LISTED, {name});
     if (LeadsBackUp(walk)) {
         LogMessage(IDS_LOOP_SKIPPED, {name, remoteDirectory});
         return Entry::Skipped;
     }
     const std::wstring local_name = MakeReceivedDirectory(name);
-    return !local_name.empty() && EnterLocal(local_name) ? Entry::Entered : Entry::Skipped;
+    if (local_name.empty() || !EnterLocal(local_name))
+        return FailFolder(IDS_CANNOT_CREATE, {name});
+    return Entry::Entered;
 }
 
+// A listing may name a directory more than once; it is visited once.
 Subdirectories SubdirectoriesAmong(int list, const Names& names)
 {
     Subdirectories directories;
+    NameSet seen;
     for (const std::wstring& name : names) {
-        if (name != parent_directory && !(list == IDC_LOCAL_DIRS && DriveOfEntry(name)))
+        if (name != parent_directory && !(list == IDC_LOCAL_DIRS && DriveOfEntry(name)) && seen.insert(name).second)
             directories.push_back({name});
     }
     return directories;
+}
+
+Names WithoutRepeats(const Names& names)
+{
+    Names once;
+    NameSet seen;
+    std::ranges::copy_if(names, std::back_inserter(once),
+                         [&](const std::wstring& name) { return seen.insert(name).second; });
+    return once;
 }
 
 bool IsLocalLink(const std::wstring& name)
@@ -159,22 +180,14 @@ bool IsLocalLink(const std::wstring& name)
     return (GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-// A file that fails is counted, and the walk goes on without it while it can.
-void CountFailures(Walk& walk, int failed)
-{
-    totals.failedCount += failed;
-    walk.incomplete |= failed > 0;
-    walk.stopped |= failed > 0 && !MayGoOnAfterFailure();
-}
-
-std::optional<Subdirectories> SendLevel(Walk& walk)
+std::optional<Subdirectories> SendLevel(Walk&)
 {
     const std::optional<Names> files = SelectAll(IDC_LOCAL_FILES);
     if (!files) {
         LogMessage(IDS_LOCAL_SELECTION_FAILED);
         return std::nullopt;
     }
-    CountFailures(walk, SendSelectedFiles(*files));
+    SendSelectedFiles(*files);
 
     Subdirectories below = SubdirectoriesAmong(IDC_LOCAL_DIRS, SelectAll(IDC_LOCAL_DIRS).value_or(Names{}));
     for (Subdirectory& directory : below)
@@ -184,32 +197,34 @@ std::optional<Subdirectories> SendLevel(Walk& walk)
 
 // Gives the names that arrived. A link is listed both as a file and as a directory, so its failure as a file only
 // shows which of the two it is, and counts for nothing.
-NameSet ReceiveFiles(Walk& walk, const Names& files, const NameSet& directories)
+NameSet ReceiveFiles(const Names& files, const NameSet& directories)
 {
     NameSet received;
-    int failed = 0;
-    for (std::size_t index = 0; index < files.size() && !walk.stopped; ++index) {
+    for (std::size_t index = 0; index < files.size(); ++index) {
         const FileOutcome outcome = ReceiveFile(files, index);
         if (outcome == FileOutcome::Moved)
             received.insert(files[index]);
         else if (outcome == FileOutcome::Failed && !directories.contains(files[index]))
-            ++failed;
-        walk.stopped |= outcome == FileOutcome::Failed && !MayGoOnAfterFailure();
+            ++totals.failedCount;
+        if (outcome == FileOutcome::Failed && StopsAfterFailure(false)) {
+            NoteNotTried(files.size() - index - 1, 0);
+            break;
+        }
     }
-    CountFailures(walk, failed);
     return received;
 }
 
-std::optional<Subdirectories> ReceiveLevel(Walk& walk)
+std::optional<Subdirectories> ReceiveLevel(Walk&)
 {
-    const std::optional<Names> files = SelectAll(IDC_REMOTE_FILES);
-    if (!files) {
+    const std::optional<Names> listed = SelectAll(IDC_REMOTE_FILES);
+    if (!listed) {
         LogMessage(IDS_REMOTE_SELECTION_FAILED);
         return std::nullopt;
     }
+    const Names files = WithoutRepeats(*listed);
     const Names directories = SelectAll(IDC_REMOTE_DIRS).value_or(Names{});
-    const NameSet received = ReceiveFiles(walk, *files, {directories.begin(), directories.end()});
-    const NameSet listed_as_files{files->begin(), files->end()};
+    const NameSet received = ReceiveFiles(files, {directories.begin(), directories.end()});
+    const NameSet listed_as_files{files.begin(), files.end()};
 
     Subdirectories below = SubdirectoriesAmong(IDC_REMOTE_DIRS, directories);
     std::erase_if(below, [&](const Subdirectory& directory) { return received.contains(directory.name); });
@@ -222,28 +237,40 @@ void WalkLevel(Walk& walk, const Subdirectories& directories, int level);
 
 Entry Visit(Walk& walk, const std::wstring& name, int level)
 {
+    NoteCurrent(name);
     if (const Entry entry = walk.enter(walk, name); entry != Entry::Entered)
         return entry;
     const std::optional<Subdirectories> below = walk.moveFiles(walk);
     if (!below)
-        return Entry::LevelStops;
-    WalkLevel(walk, *below, level + 1);
+        return Entry::Failed;
+    if (Stopped())
+        NoteNotTried(0, below->size());
+    else
+        WalkLevel(walk, *below, level + 1);
     return Entry::Entered;
 }
 
 void WalkDirectories(Walk& walk, const Subdirectories& directories, int level, const Place& here)
 {
-    for (const Subdirectory& directory : directories) {
+    for (std::size_t index = 0; index < directories.size(); ++index) {
+        const Subdirectory& directory = directories[index];
         // Two loops would branch at every level, and take for ever to reach the limit everywhere.
-        if (WorkerStopped() || walk.stopped)
-            return;
         if (directory.isLink && walk.loopSeen)
             continue;
+        if (Stopped())
+            return NoteNotTried(0, directories.size() - index);
+
         const Entry entry = Visit(walk, directory.name, level);
-        const bool back = ReturnTo(here);
-        walk.incomplete |= entry != Entry::Entered || !back;
-        if (entry == Entry::LevelStops || !back)
-            return;
+        if (entry == Entry::Failed) {
+            ++totals.foldersFailed;
+            StopsAfterFailure(false);
+        }
+        walk.incomplete |= entry != Entry::Entered;
+        // Where the way back fails, the rest of this level would go to the wrong place.
+        if (!ReturnTo(here)) {
+            walk.incomplete = true;
+            return NoteNotTried(0, directories.size() - index - 1);
+        }
     }
 }
 
@@ -264,20 +291,10 @@ void WalkLevel(Walk& walk, const Subdirectories& directories, int level)
 void WalkSelection(Walk& walk, int list)
 {
     const Subdirectories directories = SubdirectoriesAmong(list, SelectedNames(list));
-    totals = {};
+    BeginSummary();
     HidePanes();
     ReadRemoteDirectory();  // An aborted walk may have left the server elsewhere than the pane shows.
     WalkLevel(walk, directories, 1);
-}
-
-void LogTotals(unsigned rate_message)
-{
-    if (totals.failedCount > 0)
-        LogMessage(IDS_TOTAL_FILES_FAILED, {totals.fileCount, totals.failedCount, totals.dirCount});
-    else if (totals.fileCount > 0)
-        LogMessage(IDS_TOTAL_FILES, {totals.fileCount, totals.dirCount});
-    if (totals.amount.seconds > 0)
-        LogMessage(rate_message, KilobyteRateInserts(totals.amount));
 }
 
 }  // namespace
@@ -286,14 +303,15 @@ void SendDirsThread()
 {
     Walk walk{EnterToSend, SendLevel};
     WalkSelection(walk, IDC_LOCAL_DIRS);
-    LogTotals(walk.incomplete ? IDS_LARGE_SEND_FAILED : IDS_LARGE_SEND_SUCCEEDED);
+    const bool incomplete = walk.incomplete || totals.failedCount > 0 || Stopped();
+    LogSummary(incomplete ? IDS_LARGE_SEND_FAILED : IDS_LARGE_SEND_SUCCEEDED);
 }
 
 void RecvDirsThread()
 {
     Walk walk{EnterToReceive, ReceiveLevel};
     WalkSelection(walk, IDC_REMOTE_DIRS);
-    LogTotals(IDS_TOTAL_RECEIVED);
+    LogSummary(IDS_TOTAL_RECEIVED);
 }
 
 }  // namespace vorp

@@ -116,6 +116,7 @@ TEST(Listing, KeepsNamesWholeWhereTheColumnsAreTheUsualOnes)
         {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 read me", L"read me"},
         {HostType::Unix, L"-rw-r--r--   1 1000 1000   120 Jan 02  1995 two  blanks", L"two  blanks"},
         {HostType::Unix, L"-rw-r--r--   1 ann         120 Jan 02 1995  no group", L"no group"},
+        {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan 02 1995 name", L"name"},
         {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 1995-01-02 10:00 iso date", L"iso date"},
         {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2  1995  padded ", L" padded"},
         {HostType::Unix, L"-rw-r--r--   1 ann  staff  120 Jan  2 10:00 file   ", L"file"},
@@ -137,6 +138,28 @@ TEST(Listing, KeepsNamesWholeWhereTheColumnsAreTheUsualOnes)
         const Listing listing = ParseListing(line + L"\r\n", type);
         EXPECT_EQ(listing.files.empty() ? listing.directories : listing.files, Names{name});
     }
+}
+
+// A receive that ends short of the listed size has failed, so a size must never be taken from the wrong column.
+TEST(Listing, GivesTheSizesOfFilesInTheUsualColumns)
+{
+    const Listing unix_listing = ParseListing(L"total 12\r\n"
+                                              L"-rw-r--r--   1 ann  staff  100000 Jan  2 10:00 read me\r\n"
+                                              L"-rw-r--r--   1 ann         7 Jan 02 1995 no group\r\n"
+                                              L"-rw-r--r--   1 0    0      0 2026-12-30 02:00 empty\r\n"
+                                              L"drwxr-xr-x   2 ann  staff  4096 Jan  2 10:00 pub\r\n"
+                                              L"lrwxrwxrwx   1 ann  staff  7 Jan  2 10:00 bin -> usr/bin\r\n"
+                                              L"-rw-r--r--   1 ann  staff  99999999999999999999 Jan  2 10:00 huge\r\n"
+                                              L"-rw-r--r-- ann yesterday odd\r\n",
+                                              HostType::Unix);
+    using Sizes = std::map<std::wstring, std::int64_t, std::less<>>;
+    EXPECT_EQ(unix_listing.sizes, (Sizes{{L"read me", 100000}, {L"no group", 7}, {L"empty", 0}}));
+
+    const Listing nt_listing = ParseListing(L"01-02-95  10:00AM      1,200 read me.txt\r\n"
+                                            L"01-02-95  10:00AM      <DIR>          docs\r\n",
+                                            HostType::WindowsNt);
+    EXPECT_EQ(nt_listing.sizes, (Sizes{{L"read me.txt", 1200}}));
+    EXPECT_TRUE(ParseListing(L"LOGIN.COM;3    2  1-JAN-1995\n", HostType::VmsUcx).sizes.empty());
 }
 
 TEST(Listing, NtServerInUnixModeIsReadAsUnixFromThereOn)

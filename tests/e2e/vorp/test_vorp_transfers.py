@@ -54,12 +54,15 @@ def test_a_failed_receive_ends_the_series_whatever_the_server_says(start_vorp, s
     wait_until_equal(lambda: vorp.receive_counter.text, "5000")
     cut.set()
     vorp.wait_until_idle()
-    assert "recv: " in vorp.log and vorp.upper_line.text.endswith("transfer failed")
+    one_left = "0 directory(s) failed; not tried: 1 file(s), 0 directory(s)\n"
+    none_moved = "0 file(s) transmitted, 1 file(s) failed, 0 directory(s) created"
+    assert "recv: " in vorp.log and vorp.log.endswith(f"Stopped after cut failed\n{one_left}{none_moved}")
     assert vorp.receive_counter.text == ""
 
     for name in ("large", "small"):
         vorp.transfer(Remote.FILES, name, "z")
-        assert vorp.upper_line.text.endswith("bps, transfer failed")
+        assert re.search(f"bps, transfer failed\n(.*\n)*Stopped (after|at) {name}\\b.*\n{re.escape(one_left + none_moved)}$",
+                         vorp.log)
     assert "RETR z" not in server.commands
 
     vorp.transfer(Remote.FILES, "z")

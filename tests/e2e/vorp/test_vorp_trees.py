@@ -9,18 +9,19 @@ def directories(*names):
     return "".join(listing_line(name, "d") for name in names)
 
 
-def test_a_directory_that_cannot_be_entered_receives_no_files(start_vorp, server, local):
-    server.listings = {"/": directories("one", "two"), "/one": directories("locked", "unreached")}
-    server.files = {"/one/locked/b": b"", "/one/unreached/c": b"", "/two/d": b"arrives"}
+def test_a_directory_that_cannot_be_entered_fails_and_the_rest_of_its_level_is_received(start_vorp, server, local):
+    server.listings = {"/": directories("one", "two"), "/one": directories("locked", "c", "d")}
+    server.files = {"/one/locked/b": b"", "/one/c/c": b"c", "/one/d/d": b"d", "/two/e": b"arrives"}
     vorp = start_vorp().connect(server.port)
     server.refused = {"/one/locked"}
 
     vorp.transfer(Remote.DIRS, "one", "two")
 
-    assert read_tree(local) == {"two/d": b"arrives"} and not (local / "one" / "locked").exists()
-    server.expect(["RETR d"], "RETR")
-    assert server.session.directory == "/"
-    assert "Aborting since remote cwd failed..." in vorp.log
+    assert read_tree(local) == {"one/c/c": b"c", "one/d/d": b"d", "two/e": b"arrives"}
+    assert not (local / "one" / "locked").exists() and server.session.directory == "/"
+    assert "Failed: directory locked cannot be entered, and nothing in it is moved" in vorp.log
+    assert "1 directory(s) failed; not tried: 0 file(s), 0 directory(s)\n" \
+           "3 file(s) transmitted, 0 file(s) failed, 4 directory(s) created\n9 bytes received in" in vorp.log
 
 
 def test_a_directory_that_cannot_be_entered_is_sent_no_files(start_vorp, server, local):
@@ -107,5 +108,6 @@ def test_a_tree_that_sends_no_file_reports_no_bytes(start_vorp, server, local):
     vorp.transfer(Local.DIRS, "tree")
 
     server.expect(["MKD tree", "MKD sub"], "MKD")
-    assert "Aborting since remote cwd failed..." in vorp.log
-    assert "bytes transmitted" not in vorp.log and "file(s) transmitted" not in vorp.log
+    assert "directory sub cannot be entered" in vorp.log and "bytes transmitted" not in vorp.log
+    assert vorp.log.endswith("1 directory(s) failed; not tried: 0 file(s), 0 directory(s)\n"
+                             "0 file(s) transmitted, 0 file(s) failed, 2 directory(s) created")
