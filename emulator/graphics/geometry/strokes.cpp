@@ -152,7 +152,10 @@ void paint_stretch(std::span<const Spot> spots, double half, bool round_ends, co
     }
 }
 
-/// Walks the pattern along the path, painting each dash.
+/// Walks the pattern along the path, painting each dash. The pattern runs on from one segment to the next, and each
+/// segment counts for its length rounded to whole pixels, as the device counts it: along a curve of one-pixel steps,
+/// a slanting step moves the pattern on by one pixel, not by 1.41. A dash that begins where a segment ends, with
+/// more of the path to follow, begins with a round join there.
 void paint_dashes(const PixelPath& path, std::span<const int> dashes, double half, const PixelRect& box,
                   const RowPainter& paint)
 {
@@ -166,7 +169,7 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
     for (std::size_t end = 1; end < path.size(); ++end) {
         Spot from = spot(path[end - 1]);
         const Spot to = spot(path[end]);
-        double length = length_of(from, to);
+        double length = std::round(length_of(from, to));
         while (length >= left_of_element) {
             from = between(from, to, left_of_element / length);
             length -= left_of_element;
@@ -177,6 +180,9 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
             }
             else {
                 dash.push_back(from);
+                // A dash of no length so far, joined round to the segment that follows.
+                if (length == 0 && end + 1 < path.size())
+                    dash.push_back(from);
             }
             next_element();
         }

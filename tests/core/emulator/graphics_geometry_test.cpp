@@ -292,6 +292,27 @@ TEST(Strokes, EachDashHasFlatEndsAndThePatternGoesRoundCorners)
     EXPECT_TRUE(dash_pattern(0).empty());
 }
 
+TEST(Strokes, AlongOnePixelStepsThePatternCountsWholePixels)
+{
+    // Each slanting step of a curve moves the pattern on by one pixel, so its dashes of 4 begin every 10 steps.
+    PixelPath slant;
+    for (int step = 0; step <= 40; ++step)
+        slant.push_back({step, step});
+    const std::vector<std::string> rows = stroked(slant, {1, dash_pattern(1)}, {41, 41});
+    std::string along;
+    for (int step = 0; step <= 40; ++step)
+        along += rows[step][step];
+    const std::string period = "####......";
+    EXPECT_EQ(along, period + period + period + period + ".");
+
+    // A dash that begins where a step ends begins with a round join there, a pixel before the step that it covers; the
+    // round join at its last corner reaches a pixel past its end.
+    PixelPath level;
+    for (int step = 0; step <= 30; ++step)
+        level.push_back({step, 2});
+    EXPECT_EQ(stroked(level, {3, dash_pattern(1)}, {31, 5})[2], "#####....######....######......");
+}
+
 TEST(Strokes, OnlyTheBoxIsPaintedAndAFarLineCostsNothing)
 {
     std::size_t stretches = 0;

@@ -117,7 +117,7 @@ TEST(LinePainting, ThinLinesHaveTheDevicesPixelsAndWideOnesMostOfThem)
                 wide.either += one.either;
             }
             std::printf("line type %d, widths 2-16: %.3f\n", type, wide.share());
-            EXPECT_GT(wide.share(), type == 7 ? 0.9 : 0.6) << "line type " << +type;
+            EXPECT_GT(wide.share(), type == 7 ? 0.9 : 0.8) << "line type " << +type;
             all.both += wide.both;
             all.either += wide.either;
         }
