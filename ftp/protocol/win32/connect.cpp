@@ -1,17 +1,20 @@
 #include "ftp/protocol/win32/connect.h"
 
+#include "common/handles.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/settings/win32/settings.h"
 #include "ftp/text.h"
 #include "ftp/ui/win32/log.h"
 #include "ftp/win32/code_page.h"
 
+#include <process.h>
+
 #include <array>
 #include <cstring>
 #include <future>
 #include <limits>
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace vorp {
 namespace {
@@ -85,6 +88,20 @@ SOCKET CreateReusableSocket(int protocol)
     return socket;
 }
 
+struct Question {
+    std::promise<Resolution> answer;
+    std::string host;
+    std::function<void()> told;
+};
+
+unsigned __stdcall Ask(void* parameter)
+{
+    const std::unique_ptr<Question> question{static_cast<Question*>(parameter)};
+    question->answer.set_value(AskResolver(question->host));
+    question->told();
+    return 0;
+}
+
 }  // namespace
 
 std::optional<std::wstring> LocalHostName()
@@ -97,14 +114,16 @@ std::optional<std::wstring> LocalHostName()
 
 std::future<Resolution> ResolveApart(const std::wstring& name, std::function<void()> answered)
 {
-    // The resolver cannot be interrupted, so it is asked on a thread that shares nothing and can be left behind.
-    std::promise<Resolution> promise;
-    std::future answer = promise.get_future();
-    const auto ask = [](std::promise<Resolution> question, const std::string& host, const std::function<void()>& told) {
-        question.set_value(AskResolver(host));
-        told();
-    };
-    std::thread{ask, std::move(promise), ToBytes(name), std::move(answered)}.detach();
+    // The resolver cannot be interrupted, so it is asked on a thread that shares nothing and can be left behind. The
+    // thread is the system's own rather than the threads library's: a worker that started just as such a thread of the
+    // library ended could spin for good inside the library at its first wait.
+    auto question = std::make_unique<Question>(Question{{}, ToBytes(name), std::move(answered)});
+    std::future answer = question->answer.get_future();
+    const UniqueHandle thread{reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, Ask, question.get(), 0, nullptr))};
+    if (thread)
+        question.release();  // The thread owns it now.
+    else
+        question->answer.set_value({{}, static_cast<int>(GetLastError())});
     return answer;
 }
 
