@@ -135,6 +135,16 @@ void CloseWhenSent(SOCKET socket, std::chrono::seconds lingering)
 
 }  // namespace
 
+void PrepareToWaitOnSockets()
+{
+    SOCKET socket = CreateSocket(IPPROTO_TCP);
+    if (socket == INVALID_SOCKET)
+        return;
+    bool interrupted = false;
+    ReadyWithin(socket, Readiness::Readable, {}, interrupted);
+    closesocket(socket);
+}
+
 SOCKET CreateSocket(int protocol)
 {
     return NonBlocking(socket(AF_INET, protocol == IPPROTO_UDP ? SOCK_DGRAM : SOCK_STREAM, protocol));
