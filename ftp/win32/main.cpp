@@ -1,4 +1,5 @@
 // Vorp, the FTP client: start-up, the message loop and the end.
+#include "ftp/protocol/win32/sockets.h"
 #include "ftp/resources/control_ids.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/settings/command_line.h"
@@ -53,6 +54,7 @@ int Run(const CommandLine& command_line, int show_command, const WSADATA& winsoc
     ShowWindow(program.mainWindow, show_command);
 
     std::setlocale(LC_ALL, "");
+    PrepareToWaitOnSockets();
     LogLocalHost(winsock.szDescription);
     if (CurrentOptions().autoStart)
         PostMessageW(program.mainWindow, WM_COMMAND, IDC_CONNECT, 0);

@@ -1,17 +1,19 @@
 #include "ftp/protocol/win32/connect.h"
 
+#include "common/handles.h"
 #include "ftp/resources/string_ids.h"
 #include "ftp/settings/win32/settings.h"
 #include "ftp/text.h"
 #include "ftp/ui/win32/log.h"
 #include "ftp/win32/code_page.h"
 
+#include <process.h>
+
 #include <array>
 #include <cstring>
-#include <future>
 #include <limits>
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace vorp {
 namespace {
@@ -87,6 +89,64 @@ SOCKET CreateReusableSocket(int protocol)
 
 }  // namespace
 
+// Shared by the thread that asks and the one that waits; the last to let go of it ends it. Its lock and condition are
+// the system's slim ones, which hold no kernel object: the standard library's future makes an event the first time
+// that both threads meet at it, and never closes it.
+struct PendingResolution::State {
+    std::string host;
+    std::function<void()> told;
+    SRWLOCK lock = SRWLOCK_INIT;
+    CONDITION_VARIABLE changed = CONDITION_VARIABLE_INIT;
+    std::optional<Resolution> answer;
+
+    void Answer(Resolution resolution)
+    {
+        AcquireSRWLockExclusive(&lock);
+        answer = std::move(resolution);
+        ReleaseSRWLockExclusive(&lock);
+        WakeAllConditionVariable(&changed);
+    }
+};
+
+namespace {
+
+unsigned __stdcall Ask(void* parameter)
+{
+    const std::unique_ptr<std::shared_ptr<PendingResolution::State>> state{
+        static_cast<std::shared_ptr<PendingResolution::State>*>(parameter)};
+    (*state)->Answer(AskResolver((*state)->host));
+    (*state)->told();
+    return 0;
+}
+
+}  // namespace
+
+PendingResolution::PendingResolution(std::shared_ptr<State> state) : state{std::move(state)} {}
+
+bool PendingResolution::Asked() const
+{
+    return state != nullptr;
+}
+
+bool PendingResolution::Answered(std::chrono::milliseconds time) const
+{
+    AcquireSRWLockExclusive(&state->lock);
+    if (!state->answer)
+        SleepConditionVariableSRW(&state->changed, &state->lock, static_cast<DWORD>(time.count()), 0);
+    const bool answered = state->answer.has_value();
+    ReleaseSRWLockExclusive(&state->lock);
+    return answered;
+}
+
+Resolution PendingResolution::Take()
+{
+    AcquireSRWLockExclusive(&state->lock);
+    Resolution resolution = std::move(state->answer).value_or(Resolution{});
+    ReleaseSRWLockExclusive(&state->lock);
+    state.reset();
+    return resolution;
+}
+
 std::optional<std::wstring> LocalHostName()
 {
     std::array<char, longest_local_host_name + 1> name{};
@@ -95,24 +155,28 @@ std::optional<std::wstring> LocalHostName()
     return ToWide(name.data());
 }
 
-std::future<Resolution> ResolveApart(const std::wstring& name, std::function<void()> answered)
+PendingResolution ResolveApart(const std::wstring& name, std::function<void()> answered)
 {
-    // The resolver cannot be interrupted, so it is asked on a thread that shares nothing and can be left behind.
-    std::promise<Resolution> promise;
-    std::future answer = promise.get_future();
-    const auto ask = [](std::promise<Resolution> question, const std::string& host, const std::function<void()>& told) {
-        question.set_value(AskResolver(host));
-        told();
-    };
-    std::thread{ask, std::move(promise), ToBytes(name), std::move(answered)}.detach();
-    return answer;
+    // The resolver cannot be interrupted, so it is asked on a thread that shares nothing and can be left behind. The
+    // thread is the system's own rather than the threads library's: a worker that started just as such a thread of the
+    // library ended could spin for good inside the library at its first wait.
+    auto state = std::make_shared<PendingResolution::State>();
+    state->host = ToBytes(name);
+    state->told = std::move(answered);
+    auto given = std::make_unique<std::shared_ptr<PendingResolution::State>>(state);
+    const UniqueHandle thread{reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, Ask, given.get(), 0, nullptr))};
+    if (thread)
+        given.release();  // The thread owns it now.
+    else
+        state->Answer({{}, static_cast<int>(GetLastError())});
+    return PendingResolution{state};
 }
 
 Resolution ResolveHost(const std::wstring& name)
 {
-    std::future answer = ResolveApart(name, [] {});
-    if (WaitUntil([&](auto time) { return answer.wait_for(time) == std::future_status::ready; }, std::nullopt))
-        return answer.get();
+    PendingResolution answer = ResolveApart(name, [] {});
+    if (WaitUntil([&](auto time) { return answer.Answered(time); }, std::nullopt))
+        return answer.Take();
     return {{}, WSAEINTR};
 }
 

@@ -5,6 +5,7 @@
 #include "ftp/win32/code_page.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace vorp {
@@ -19,18 +20,21 @@ constexpr DWORD close_pause_ms = 10;
 enum class Readiness { Readable, Writable };
 enum class Waited { Ready, Idle, Cancelled, Interrupted };
 
+// Only one thread moves data at a time, and the watch serves that thread alone. It is not thread-local, since the
+// runtime keeps such variables through the threads library, which could leave a new worker spinning at its first wait.
 struct Watch {
+    std::atomic<DWORD> thread = 0;  // 0 while nothing is watched.
     SOCKET socket = INVALID_SOCKET;
     std::function<bool()> arrived;
 };
 
-thread_local Watch watch;
+Watch watch;
 
 // A socket that has failed counts as ready, so that the next call on it reports the error. The socket waited for
 // comes first, so that the watched one only interrupts a wait that nothing else ends.
 Waited ReadyWithin(SOCKET socket, Readiness readiness, std::chrono::microseconds time, bool& interrupted)
 {
-    const bool watching = watch.socket != INVALID_SOCKET && watch.socket != socket;
+    const bool watching = watch.thread == GetCurrentThreadId() && watch.socket != socket;
     const bool readable = readiness == Readiness::Readable;
     fd_set wanted{1, {socket}};
     fd_set failed{1, {socket}};
@@ -131,6 +135,16 @@ void CloseWhenSent(SOCKET socket, std::chrono::seconds lingering)
 
 }  // namespace
 
+void PrepareToWaitOnSockets()
+{
+    SOCKET socket = CreateSocket(IPPROTO_TCP);
+    if (socket == INVALID_SOCKET)
+        return;
+    bool interrupted = false;
+    ReadyWithin(socket, Readiness::Readable, {}, interrupted);
+    closesocket(socket);
+}
+
 SOCKET CreateSocket(int protocol)
 {
     return NonBlocking(socket(AF_INET, protocol == IPPROTO_UDP ? SOCK_DGRAM : SOCK_STREAM, protocol));
@@ -210,12 +224,16 @@ bool SendAll(SOCKET socket, std::string_view data)
 
 WatchedSocket::WatchedSocket(SOCKET socket, std::function<bool()> arrived)
 {
-    watch = {socket, std::move(arrived)};
+    watch.socket = socket;
+    watch.arrived = std::move(arrived);
+    watch.thread = socket == INVALID_SOCKET ? 0 : GetCurrentThreadId();
 }
 
 WatchedSocket::~WatchedSocket()
 {
-    watch = {};
+    watch.thread = 0;
+    watch.socket = INVALID_SOCKET;
+    watch.arrived = nullptr;
 }
 
 void LimitSendBuffer(SOCKET socket, int bytes)

@@ -14,6 +14,11 @@
 
 namespace vorp {
 
+/// The socket layer makes an event for each thread at the thread's first socket call that may wait, and holds it for
+/// the thread's life. The window thread makes such calls only once the user ends a transfer, and calls this at its
+/// start instead, so that the first transfer that is ended leaves nothing behind.
+void PrepareToWaitOnSockets();
+
 /// INVALID_SOCKET on failure.
 SOCKET CreateSocket(int protocol);
 

@@ -1,6 +1,7 @@
 #include "ftp/settings/win32/settings.h"
 
 #include "ftp/settings/win32/registry.h"
+#include "ftp/win32/slim_lock.h"
 
 #include <mutex>
 
@@ -29,7 +30,7 @@ constexpr OptionFlag option_flags[]{
     {0x10, &ProgramOptions::verbose, false},
 };
 
-std::mutex optionsLock;
+SlimLock optionsLock;
 ProgramOptions currentOptions;
 
 unsigned FlagsWhere(const std::function<bool(const OptionFlag&)>& is_set)

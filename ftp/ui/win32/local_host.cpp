@@ -8,13 +8,12 @@
 #include "ftp/win32/program.h"
 
 #include <chrono>
-#include <future>
 
 namespace vorp {
 namespace {
 
 struct Opening {
-    std::future<Resolution> addresses;
+    PendingResolution addresses;
     std::wstring winsock;
 };
 
@@ -42,10 +41,10 @@ void LogLocalHost(const std::string& winsock_description)
 void FinishLocalHostLog()
 {
     // Any program could send the message.
-    if (!opening.addresses.valid() || opening.addresses.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    if (!opening.addresses.Asked() || !opening.addresses.Answered(std::chrono::milliseconds{0}))
         return;
 
-    const Resolution resolution = opening.addresses.get();
+    const Resolution resolution = opening.addresses.Take();
     if (resolution.addresses.empty())
         LogError(L"gethostbyname", resolution.error);
     for (const in_addr address : resolution.addresses)

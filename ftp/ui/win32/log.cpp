@@ -7,6 +7,7 @@
 #include "ftp/ui/win32/controls.h"
 #include "ftp/ui/win32/debug_window.h"
 #include "ftp/win32/program.h"
+#include "ftp/win32/slim_lock.h"
 
 #include <array>
 #include <mutex>
@@ -19,7 +20,7 @@ namespace {
 constexpr DWORD longest_error_text = 255;
 
 struct Log {
-    std::mutex lock;
+    SlimLock lock;
     LogBuffer buffer;
     StatusHistory status;
     std::optional<Thread> statusHolder;  // Its lines go unseen into the history.
