@@ -13,6 +13,14 @@ def local(tmp_path):
 
 
 @pytest.fixture
+def remote(tmp_path):
+    """The folder that a real server serves."""
+    folder = tmp_path / "remote"
+    folder.mkdir()
+    return folder
+
+
+@pytest.fixture
 def start_vorp(bare_desktop, local):
     return lambda *arguments, **options: Vorp(bare_desktop, local, *arguments, **options)
 

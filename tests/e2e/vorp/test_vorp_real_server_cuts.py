@@ -8,13 +8,6 @@ from support.vorp import Options, Remote, read_tree, write_tree
 TREE = {"top/a/1": b"1", "top/b/2": b"2", "top/c/3": b"3"}
 
 
-@pytest.fixture
-def remote(tmp_path):
-    folder = tmp_path / "remote"
-    folder.mkdir()
-    return folder
-
-
 @pytest.fixture(params=[vsftpd, pyftpdlib])
 def proxy(request, remote):
     """The server, through a proxy that the test tells where to cut."""

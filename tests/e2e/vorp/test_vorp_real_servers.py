@@ -20,13 +20,6 @@ TREE = {
 }
 
 
-@pytest.fixture
-def remote(tmp_path):
-    folder = tmp_path / "remote"
-    folder.mkdir()
-    return folder
-
-
 @pytest.fixture(params=[vsftpd, pyftpdlib])
 def port(request, remote):
     with request.param(remote) as number:
