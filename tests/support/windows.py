@@ -130,8 +130,13 @@ class Window:
         return self.items[index] if index >= 0 else None
 
     def select(self, *names):
-        """Selects entries of a list box or combo box, and notifies its parent."""
-        items = self.items
+        """Selects entries of a list box or combo box, and notifies its parent. As a user would, it waits for them to
+        be shown: a list that the program fills on another thread may not be whole yet."""
+        def shown():
+            items = self.items
+            return [items] if all(name in items for name in names) else None
+
+        (items,) = wait_for(shown, f"{', '.join(names)} in the list")
         if self.class_name == "ListBox" and self.style & LBS_MANY:
             self.send(LB_SETSEL, 0, -1)
             for name in names:
