@@ -22,8 +22,9 @@ SCREEN = "1600x1200x24"
 # Debian's Wine does not find this font by itself, and without it draws a letter on each caption button.
 FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
 # The driver's questions that may be asked again without harm.
-REPEATABLE_QUESTIONS = {"list_windows", "describe_window", "find_control", "receive_text", "find_x_window", "read_key",
-                        "create_key", "delete_key", "set_value", "delete_value", "set_rights", "resize_window"}
+REPEATABLE_QUESTIONS = {"list_windows", "describe_window", "find_control", "receive_text", "find_x_window",
+                        "keyboard_focus", "read_key", "create_key", "delete_key", "set_value", "delete_value",
+                        "set_rights", "resize_window"}
 PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKLM\SOFTWARE\Wow6432Node\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
 
 
@@ -253,15 +254,32 @@ class Desktop:
         box.answer()
         return shown
 
-    def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True, timeout=DEADLINE)
+    def xdotool(self, *arguments, check=True):
+        """Whether it succeeded; unless checked, its complaints are kept from the test's output."""
+        errors = None if check else subprocess.DEVNULL
+        done = subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, stderr=errors, check=check,
+                              timeout=DEADLINE)
+        return done.returncode == 0
+
+    def keyboard_focus(self):
+        """The active top-level window, and the window in it that key presses reach now; None for either that there
+        is not."""
+        return [Window(self, handle) if handle else None for handle in self.ask("keyboard_focus")]
 
     def press(self, *keys):
         """Real key presses for the focused window, by X key name: "Return", "shift+F1"."""
         self.xdotool("key", *keys)
 
-    def type(self, text):
-        self.xdotool("type", "--", text)
+    def type(self, text, into=None):
+        """Real key presses that type the text. Given the control that shows it, it types a key at a time and waits
+        for each to be shown before the next, as a person who watches the screen does; a program that is slow to take
+        its keys then meets them one by one, in their order."""
+        if into is None:
+            self.xdotool("type", "--", text)
+            return
+        for end in range(1, len(text) + 1):
+            self.xdotool("type", "--", text[end - 1])
+            wait_for(lambda: text[:end] in into.text, f"{text[:end]!r} in {into}")
 
     def click(self, x, y, button=1):
         self.xdotool("mousemove", x, y, "click", button)

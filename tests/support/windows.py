@@ -151,10 +151,21 @@ class Window:
         self.desktop.ask("drop_files", self.handle, "\0".join(paths))
 
     def focus(self):
-        """Gives this top-level window the X keyboard focus, so that real key presses reach it."""
-        x_window = wait_for(lambda: self.desktop.ask("find_x_window", self.handle), "an X window")
-        self.desktop.xdotool("windowraise", x_window, "windowfocus", "--sync", x_window)
+        """Gives this top-level window the X keyboard focus, and waits until real key presses reach it. X refuses the
+        focus to a window that Wine has not mapped yet, and Wine learns of the focus a while after X."""
+
+        def given():
+            x_window = self.desktop.ask("find_x_window", self.handle)
+            return x_window and self.desktop.xdotool("windowraise", x_window, "windowfocus", "--sync", x_window,
+                                                     check=False)
+
+        def reached():
+            active, focused = self.desktop.keyboard_focus()
+            return active == self and focused is not None
+
+        wait_for(given, "the X keyboard focus")
         self.desktop.ask("bring_to_front", self.handle)
+        wait_for(reached, f"the keyboard focus in {self}")
 
     @property
     def client_size(self):

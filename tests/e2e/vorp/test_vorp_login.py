@@ -153,7 +153,7 @@ def test_the_status_lines_show_a_connection_lost_while_the_pane_is_listed(start_
 
     def on_its_own():
         click(Remote.MASK)
-        vorp.desktop.type("*")
+        vorp.desktop.type("*", into=vorp[Remote.MASK])
         click(Local.MASK)  # A changed mask applies when it is left.
 
     vorp = start_vorp()

@@ -113,7 +113,7 @@ def test_chooses_types_and_deletes_profiles(start_vorp, bare_desktop):
     assert dialog[Host.PROFILE].items == ["alpha", "beta"]
     expect("alpha", "ann")
     dialog.focus()
-    bare_desktop.type("new.example")
+    bare_desktop.type("new.example", into=dialog[Host.PROFILE])
     expect("new.example", "")
     dialog[Host.PROFILE].select("beta")
     expect("b.example", "bob")

@@ -77,7 +77,7 @@ def test_masks_apply_on_enter_and_on_leaving(start_vorp, server, local):
     def type_into(mask, text):
         left, top, right, bottom = vorp[mask].rect
         vorp.desktop.click((left + right) // 2, (top + bottom) // 2)
-        vorp.desktop.type(text)
+        vorp.desktop.type(text, into=vorp[mask])
 
     write_tree(local, {"a.txt": b"", "b.bin": b""})
     vorp = start_vorp().connect(server.port)

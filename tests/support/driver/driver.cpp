@@ -213,6 +213,16 @@ std::string bring_to_front(Arguments& arguments)
     return json(SetForegroundWindow(arguments.window()));
 }
 
+// Where key presses go now: the foreground thread's active window and the window in it that has the keyboard focus.
+std::string keyboard_focus(Arguments&)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info))
+        info = {};
+    return json(std::vector<HWND>{info.hwndActive, info.hwndFocus});
+}
+
 std::string resize_window(Arguments& arguments)
 {
     const HWND window = arguments.window();
@@ -308,7 +318,7 @@ const std::map<std::string, std::function<std::string(Arguments&)>> commands{
     {"delete_key", delete_key},       {"set_value", set_value},
     {"delete_value", delete_value},   {"read_key", read_key},
     {"resize_window", resize_window}, {"set_rights", set_rights},
-    {"drop_files", drop_files},
+    {"drop_files", drop_files},       {"keyboard_focus", keyboard_focus},
 };
 
 }  // namespace
