@@ -5,6 +5,7 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/rendering/images.h"
 #include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/marker_painting.h"
@@ -180,7 +181,7 @@ void paint_area(const PixelPlane& plane, const ObjectHead& head, const AreaFigur
 void paint_markers(const PixelPlane& plane, const ObjectHead& head, MarkerFigure& markers, HiddenPieces& hidden,
                    std::uint32_t background)
 {
-    if (markers.symbol > MarkerSymbol::Circle && markers.symbol < MarkerSymbol::Blank) {
+    if (is_undefined_symbol(markers.symbol)) {
         diagnostic("%s: %s: invalid marker symbol: 0x%x, default used\n", program_name, "gr_predefined_marker",
                    byte_of(markers.symbol));
         markers.symbol = MarkerSymbol::Default;
