@@ -4,6 +4,7 @@
 #include "emulator/engine/stream/attributes.h"
 #include "emulator/engine/symbols/symbol_sets.h"
 #include "emulator/graphics/geometry/clipping.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/rendering/marker_painting.h"
 
@@ -174,9 +175,7 @@ std::uint64_t arc_work(const ArcFigure& arc, const ObjectHead& head, const Pixel
 std::uint64_t marker_work(const MarkerFigure& markers, const ObjectHead& head, const PixelRect& area)
 {
     const LinePen pen = line_pen(head, 0);
-    const bool predefined = markers.symbol <= MarkerSymbol::Blank;
-    const MarkerSymbol symbol =
-        markers.symbol > MarkerSymbol::Circle && predefined ? MarkerSymbol::Default : markers.symbol;
+    const MarkerSymbol symbol = is_undefined_symbol(markers.symbol) ? MarkerSymbol::Default : markers.symbol;
     const MarkerPixels shape = marker_pixels(symbol, markers.width, markers.height, pen);
     const bool opaque = !has_clear_background(head);
     const int beyond = marker_margin(pen.width);

@@ -52,35 +52,33 @@ void add_span(std::vector<PixelSpan>& spans, int y, int left, int right, const P
         spans.push_back({y, left, right});
 }
 
-/// The rows of the box that lie within `within`.
-std::pair<int, int> rows_to_walk(const PixelRect& box, const PixelRect& within)
+/// The spans that `add_row(spans, disc, y)` adds for each row of the box that lies within `within`.
+template <typename AddRow>
+std::vector<PixelSpan> spans_by_row(const PixelRect& box, const PixelRect& within, AddRow add_row)
 {
-    return {std::max(box.top, within.top), std::min(box.bottom, within.bottom)};
+    const Disc disc{box};
+    std::vector<PixelSpan> spans;
+    for (int y = std::max(box.top, within.top); y < std::min(box.bottom, within.bottom); ++y)
+        add_row(spans, disc, y);
+    return spans;
 }
 
 }  // namespace
 
 std::vector<PixelSpan> disc_spans(const PixelRect& box, const PixelRect& within)
 {
-    const Disc disc{box};
-    std::vector<PixelSpan> spans;
-    const auto [first, end] = rows_to_walk(box, within);
-    for (int y = first; y < end; ++y) {
+    return spans_by_row(box, within, [&](std::vector<PixelSpan>& spans, const Disc& disc, int y) {
         const Row row = disc.row(y);
         add_span(spans, y, row.left, row.right, within);
-    }
-    return spans;
+    });
 }
 
 std::vector<PixelSpan> rim_spans(const PixelRect& box, const PixelRect& within)
 {
-    const Disc disc{box};
-    std::vector<PixelSpan> spans;
-    const auto [first, end] = rows_to_walk(box, within);
-    for (int y = first; y < end; ++y) {
+    return spans_by_row(box, within, [&](std::vector<PixelSpan>& spans, const Disc& disc, int y) {
         const Row row = disc.row(y);
         if (row.left >= row.right)
-            continue;
+            return;
         const Row above = disc.row(y - 1);
         const Row below = disc.row(y + 1);
         // Pixels of the row that both neighbouring rows hold are inside, the ends of the row apart.
@@ -90,10 +88,9 @@ std::vector<PixelSpan> rim_spans(const PixelRect& box, const PixelRect& within)
         const bool open_below = below.left >= below.right;
         if (open_above || open_below || inner_left >= inner_right) {
             add_span(spans, y, row.left, row.right, within);
-            continue;
+            return;
         }
         add_span(spans, y, row.left, inner_left, within);
         add_span(spans, y, inner_right, row.right, within);
-    }
-    return spans;
+    });
 }

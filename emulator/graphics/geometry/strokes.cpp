@@ -1,9 +1,12 @@
 #include "emulator/graphics/geometry/strokes.h"
 
+#include "emulator/graphics/geometry/clipping.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -155,10 +158,15 @@ void paint_stretch(std::span<const Spot> spots, double half, bool round_ends, co
 /// Walks the pattern along the path, painting each dash. The pattern runs on from one segment to the next, and each
 /// segment counts for its length rounded to whole pixels, as the device counts it: along a curve of one-pixel steps,
 /// a slanting step moves the pattern on by one pixel, not by 1.41. A dash that begins where a segment ends, with
-/// more of the path to follow, begins with a round join there.
+/// more of the path to follow, begins with a round join there. Where a segment runs far from the box, the pattern is
+/// moved on by whole periods at once, so that a segment costs what lies near the box.
 void paint_dashes(const PixelPath& path, std::span<const int> dashes, double half, const PixelRect& box,
                   const RowPainter& paint)
 {
+    const double period = std::accumulate(dashes.begin(), dashes.end(), 0.0);
+    // No dash that lies wholly outside this reaches into the box, its round joins included.
+    const int margin = static_cast<int>(std::ceil(half)) + 2;
+    const PixelRect near_box{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
     std::size_t element = 0;
     double left_of_element = dashes[0];
     std::vector<Spot> dash{spot(path[0])};
@@ -170,7 +178,21 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
         Spot from = spot(path[end - 1]);
         const Spot to = spot(path[end]);
         double length = std::round(length_of(from, to));
+        // Where the segment comes near the box and leaves it again, in its counted length.
+        const double counted = length;
+        const std::optional<Stretch> near = stretch_within(path[end - 1], path[end], near_box);
+        const double enters = near ? near->from * counted : counted;
+        const double leaves = near ? near->to * counted : counted;
         while (length >= left_of_element) {
+            if (element % 2 != 0) {
+                // In a gap, no dash is in hand: the whole periods after it that lie away from the box paint nothing.
+                const double gap_ends = counted - length + left_of_element;
+                const double away = gap_ends >= leaves ? length - left_of_element : enters - gap_ends;
+                if (const double periods = std::floor(away / period); periods > 0) {
+                    from = between(from, to, periods * period / length);
+                    length -= periods * period;
+                }
+            }
             from = between(from, to, left_of_element / length);
             length -= left_of_element;
             if (element % 2 == 0) {

@@ -5,6 +5,7 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/rendering/images.h"
 #include "emulator/graphics/rendering/line_painting.h"
 #include "emulator/graphics/rendering/marker_painting.h"
@@ -19,25 +20,19 @@ PixelRect whole_plane(const PixelPlane& plane)
     return {0, 0, plane.width, plane.height};
 }
 
-/// Lines are cut off this far outside the bitmap, where even the widest pen no longer reaches in.
-constexpr int clipping_margin = 256;
+/// Curves are followed this far outside the bitmap, where even the widest pen no longer reaches in.
+constexpr int curve_margin = 256;
 
 PixelRect beyond_plane(const PixelPlane& plane, int margin)
 {
     return {-margin, -margin, plane.width + margin, plane.height + margin};
 }
 
-/// The box that lines are cut to.
-PixelRect line_reach(const PixelPlane& plane)
-{
-    return beyond_plane(plane, clipping_margin);
-}
-
 /// Within which the points of a curve are worth computing. A thin solid line shows only on the bitmap. Other lines
 /// take the margin, so that the dashes of a curve that leaves the bitmap for a while are in step when it comes back.
 PixelRect curve_reach(const PixelPlane& plane, const LinePen& pen)
 {
-    return pen.is_thin_solid() ? beyond_plane(plane, 1) : line_reach(plane);
+    return pen.is_thin_solid() ? beyond_plane(plane, 1) : beyond_plane(plane, curve_margin);
 }
 
 LinePen figure_pen(const ObjectHead& head)
@@ -51,7 +46,9 @@ void paint_polyline(const PixelPlane& plane, const ObjectHead& head, const Pixel
 {
     if (head.line_type == line_type::invisible || path.empty())
         return;
-    paint_runs(plane, visible_runs(path, line_reach(plane)), figure_pen(head), path.front());
+    // Whole, however far it reaches beyond the bitmap: cut there, its pixels and its dashes would start from the cut
+    // rather than from its first point. The painters cost only what lies near the bitmap.
+    paint_runs(plane, std::span{&path, 1}, figure_pen(head), path.front());
 }
 
 namespace {
@@ -184,7 +181,7 @@ void paint_area(const PixelPlane& plane, const ObjectHead& head, const AreaFigur
 void paint_markers(const PixelPlane& plane, const ObjectHead& head, MarkerFigure& markers, HiddenPieces& hidden,
                    std::uint32_t background)
 {
-    if (markers.symbol > MarkerSymbol::Circle && markers.symbol < MarkerSymbol::Blank) {
+    if (is_undefined_symbol(markers.symbol)) {
         diagnostic("%s: %s: invalid marker symbol: 0x%x, default used\n", program_name, "gr_predefined_marker",
                    byte_of(markers.symbol));
         markers.symbol = MarkerSymbol::Default;

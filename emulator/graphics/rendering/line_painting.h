@@ -1,5 +1,6 @@
-// Paints the lines of figures straight into the session bitmap's memory, pixel for pixel as the device's pens draw
-// them, at a cost in proportion to the pixels painted whatever the width or the line type.
+// Paints the lines of figures straight into the session bitmap's memory, thin solid ones pixel for pixel as the
+// device's pen draws them and the others as near its pens as their outlines come, at a cost in proportion to the
+// pixels painted whatever the width or the line type.
 #pragma once
 
 #include "emulator/graphics/figures.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 /// The pixels of a marker whose cell has its top left corner at (0, 0), drawn with the pen: rectangles one pixel high,
-/// from the top row down, none overlapping. A filled shape is outlined with the pen too, as a pen and a brush draw it
-/// together.
+/// from the top row down, none overlapping. A filled diamond or dot is outlined with the pen too, as a pen and a brush
+/// draw it together; a filled square is the brush's alone.
 struct MarkerPixels {
     std::vector<PixelRect> rows;
     std::size_t pixels = 0;

@@ -1,8 +1,10 @@
+#include "emulator/engine/display/colors.h"
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/geometry/text_placement.h"
+#include "emulator/graphics/rendering/figure_painting.h"
 #include "emulator/graphics/rendering/images.h"
 #include "emulator/graphics/rendering/raster.h"
 #include "tests/support/engine/terminal.h"
@@ -325,6 +327,46 @@ TEST(Strokes, OnlyTheBoxIsPaintedAndAFarLineCostsNothing)
     stretches = 0;
     stroke_rows({{-30000, 500}, {30000, 500}}, {255}, {0, 0, 10, 10}, count);
     EXPECT_EQ(stretches, 0U);
+}
+
+/// A line that starts far beyond the bitmap's left edge, painted on the bitmap and, moved right by `shift`, on one
+/// so much wider that the whole line lies on it: the bitmap's pixels, and those of the wider one where they overlap.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> painted_here_and_wholly(const ObjectHead& head,
+                                                                                          PixelPath path, int shift)
+{
+    constexpr PixelSize size{200, 40};
+    std::vector<std::uint32_t> here(static_cast<std::size_t>(size.width * size.height));
+    paint_polyline({here.data(), size.width, size.height}, head, path);
+    const int wide = size.width + shift;
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(wide * size.height));
+    for (PixelPoint& point : path)
+        point.x += shift;
+    paint_polyline({whole.data(), wide, size.height}, head, path);
+    std::vector<std::uint32_t> overlap;
+    for (int y = 0; y < size.height; ++y) {
+        const auto row = whole.begin() + static_cast<std::ptrdiff_t>(y * wide + shift);
+        overlap.insert(overlap.end(), row, row + size.width);
+    }
+    return {here, overlap};
+}
+
+TEST(Lines, ALineThatStartsFarOffTheBitmapShowsThePixelsAndDashesOfTheWholeLine)
+{
+    colormap[7] = 0xFFFFFF;
+    const PixelPath paths[] = {{{-3000, 3}, {190, 30}},
+                               {{-20000, -900}, {150, 37}, {60, 2}},
+                               {{-5000, 20}, {-4000, 5000}, {100, 10}, {300, 25}}};
+    const std::pair<std::uint8_t, std::uint8_t> pens[] = {{7, 1}, {2, 1}, {7, 5}, {6, 3}, {1, 16}};
+    for (const Mix mix : {Mix::Overpaint, Mix::Xor}) {
+        for (const auto& [type, width] : pens) {
+            for (const PixelPath& path : paths) {
+                const auto [here, whole] = painted_here_and_wholly({7, width, type, mix, Mix::Overpaint}, path, 20'300);
+                ASSERT_NE(std::ranges::count(whole, 0U), std::ssize(whole));
+                EXPECT_TRUE(here == whole) << "line type " << +type << ", width " << +width << ", mix "
+                                           << static_cast<int>(mix) << ", from " << path[0].x;
+            }
+        }
+    }
 }
 
 TEST(TextPlacement, AngleAndShearMoveTheStringsBox)

@@ -480,6 +480,10 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
     EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
     EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
+    // A blank marker paints nothing, as one of a symbol beyond it does, and weighs as much.
+    const Bytes clear_cell = order(0x37, xy(64, 64)) + hex("0D05");
+    EXPECT_EQ(work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2940")),
+              work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2941")));
 }
 
 /// A chart of 10,000 figures takes about half as long to draw as the slowest picture within the budget, and weighs as
