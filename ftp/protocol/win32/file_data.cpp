@@ -25,10 +25,6 @@
 namespace vorp {
 namespace {
 
-// A socket call costs about as much under Wine whatever its size, so the blocks are large; the counters show each.
-constexpr std::size_t send_block_size = 64 * 1024;
-constexpr std::size_t receive_block_size = 64 * 1024;
-
 // What the system may hold of a send that the server has not taken. Over a slow link all of it has still to go when
 // the last block is handed over, and the server's reply is only due once it has gone: the close waits for that, for up
 // to the reply time-out, so this must be small enough to drain in that time on any link worth using.
@@ -175,7 +171,7 @@ void DiscardReceivedFile()
 // Gives false at the first block that cannot be read or is not taken.
 bool ForEachBlock(std::FILE* file, const std::function<bool(std::string_view)>& take)
 {
-    std::array<char, send_block_size> block;
+    DataBlock block;
     while (const std::size_t size = std::fread(block.data(), 1, block.size(), file)) {
         if (!take({block.data(), size}))
             return false;
@@ -193,7 +189,7 @@ bool SendBlock(std::string_view block)
 
 TransferOutcome ReceiveBlocks(std::FILE* file)
 {
-    std::array<char, receive_block_size> block;
+    DataBlock block;
     while (const int size = Receive(connection.dataSocket, block, 0, std::nullopt)) {
         if (size == SOCKET_ERROR) {
             LogSocketError(L"recv");

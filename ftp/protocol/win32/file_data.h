@@ -10,8 +10,8 @@
 
 namespace vorp {
 
-/// The transfer of a directory tree resets these, and reports them at its end. They count files, and not the listings
-/// that show where the tree has got to.
+/// Each series of files and each directory tree resets these, and reports them at its end. They count files, and not
+/// the listings that show where a tree has got to.
 struct TransferTotals {
     TransferAmount amount;  ///< Of the files that arrived whole.
     int fileCount = 0;      ///< Files that arrived whole.

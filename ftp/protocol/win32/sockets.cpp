@@ -11,8 +11,6 @@
 namespace vorp {
 namespace {
 
-// Each send costs about as much under Wine whatever its size, so a large one is much faster than many small ones.
-constexpr std::size_t largest_send = 64 * 1024;
 constexpr int both_directions = 2;  // SD_BOTH, which Sockets 1.1 has no name for
 constexpr int reported_close_retries = 4;
 constexpr DWORD close_pause_ms = 10;
@@ -209,7 +207,7 @@ bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end)
 bool SendAll(SOCKET socket, std::string_view data)
 {
     while (!data.empty()) {
-        const int size = static_cast<int>(std::min(data.size(), largest_send));
+        const int size = static_cast<int>(std::min(data.size(), data_block_size));
         const int sent = Blocking(socket, Readiness::Writable, std::nullopt, SOCKET_ERROR,
                                   [&] { return send(socket, data.data(), size, 0); });
         if (sent <= 0) {

@@ -6,6 +6,8 @@
 
 #include <winsock.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,6 +15,12 @@
 #include <string_view>
 
 namespace vorp {
+
+/// File data move in blocks of this size, and a send goes out in pieces of at most this size. A socket call costs
+/// about as much under Wine whatever its size, so the block size sets a transfer's speed.
+constexpr std::size_t data_block_size = 64 * 1024;
+
+using DataBlock = std::array<char, data_block_size>;
 
 /// The socket layer makes an event for each thread at the thread's first socket call that may wait, and holds it for
 /// the thread's life. The window thread makes such calls only once the user ends a transfer, and calls this at its

@@ -53,9 +53,10 @@ std::vector<Line> SummaryLines(unsigned rate_message)
     if (ending.stopMessage != 0)
         lines.push_back({ending.stopMessage, {ending.at}});
     const TransferTotals& t = totals;
-    if (t.foldersFailed > 0 || t.filesNotTried > 0 || t.foldersNotTried > 0)
+    const bool incomplete = t.foldersFailed > 0 || t.filesNotTried > 0 || t.foldersNotTried > 0;
+    if (incomplete)
         lines.push_back({IDS_TOTAL_INCOMPLETE, {t.foldersFailed, t.filesNotTried, t.foldersNotTried}});
-    if (ending.stopMessage != 0 || t.failedCount > 0 || t.foldersFailed > 0)
+    if (ending.stopMessage != 0 || t.failedCount > 0 || incomplete)
         lines.push_back({IDS_TOTAL_FILES_FAILED, {t.fileCount, t.failedCount, t.dirCount}});
     else if (t.fileCount > 0)
         lines.push_back({IDS_TOTAL_FILES, {t.fileCount, t.dirCount}});

@@ -37,19 +37,23 @@ FileOutcome SendAs(const Names& paths, std::size_t index, const std::wstring& pr
     return OutcomeOf(SendFile(L"STOR " + remote_name, paths[index], CurrentOptions().transferType));
 }
 
-// The first file that fails ends a series. A series of more than one file ends with a summary.
-void ForEachFile(const Names& names, const std::function<FileOutcome(std::size_t)>& transfer)
+// Counts the files that fail, and those that are not tried once a failure stops the operation.
+void TransferEach(const Names& names, bool any_failure_stops, const std::function<FileOutcome(std::size_t)>& transfer)
 {
-    BeginSummary();
     for (std::size_t index = 0; index < names.size(); ++index) {
         if (transfer(index) != FileOutcome::Failed)
             continue;
         ++totals.failedCount;
-        if (StopsAfterFailure(true)) {
-            NoteNotTried(names.size() - index - 1, 0);
-            break;
-        }
+        if (StopsAfterFailure(any_failure_stops))
+            return NoteNotTried(names.size() - index - 1, 0);
     }
+}
+
+// The first file that fails ends a series. A series of more than one file ends with a summary.
+void ForEachFile(const Names& names, const std::function<FileOutcome(std::size_t)>& transfer)
+{
+    BeginSummary();
+    TransferEach(names, true, transfer);
     if (names.size() > 1)
         LogSummary(0);
 }
@@ -111,15 +115,7 @@ void DropSendThread(const Names& paths)
 
 void SendSelectedFiles(const Names& names)
 {
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        if (SendAs(names, index, names[index]) != FileOutcome::Failed)
-            continue;
-        ++totals.failedCount;
-        if (StopsAfterFailure(false)) {
-            NoteNotTried(names.size() - index - 1, 0);
-            return;
-        }
-    }
+    TransferEach(names, false, [&](std::size_t index) { return SendAs(names, index, names[index]); });
 }
 
 FileOutcome ReceiveFile(const Names& names, std::size_t index)

@@ -255,8 +255,10 @@ void WalkDirectories(Walk& walk, const Subdirectories& directories, int level, c
     for (std::size_t index = 0; index < directories.size(); ++index) {
         const Subdirectory& directory = directories[index];
         // Two loops would branch at every level, and take for ever to reach the limit everywhere.
-        if (directory.isLink && walk.loopSeen)
+        if (directory.isLink && walk.loopSeen) {
+            NoteNotTried(0, 1);
             continue;
+        }
         if (Stopped())
             return NoteNotTried(0, directories.size() - index);
 
@@ -279,7 +281,7 @@ void WalkLevel(Walk& walk, const Subdirectories& directories, int level)
     if (level > deepest_level && !directories.empty()) {
         LogMessage(IDS_TOO_DEEP, {deepest_level});
         walk.loopSeen = walk.incomplete = true;
-        return;
+        return NoteNotTried(0, directories.size());
     }
 
     const Place here;

@@ -163,6 +163,24 @@ def test_a_reply_after_the_time_out_stops_the_tree_with_a_summary(start_vorp, se
     assert "Stopped at b: the server did not answer in time\n" + summary(1, 1, 1, files_left=1) in vorp.log
 
 
+def test_folders_below_the_depth_limit_count_as_not_tried(start_vorp, server, local):
+    def one_more_below(session, mask):
+        """Each folder below top holds another, as a link to its own folder does where PWD gives the path followed."""
+        if session.directory.startswith("/top/"):
+            return session.send_data(directories("d").encode())
+        Session.list(session, mask)
+
+    server.listings = {"/": directories("top"), "/top": listing_line("a") + directories("d")}
+    server.files = {"/top/a": b"a"}
+    vorp = start_vorp().connect(server.port)
+    server.script("LIST", *[one_more_below] * 100)
+
+    vorp.transfer(Remote.DIRS, "top")
+
+    assert read_tree(local) == {"top/a": b"a"}
+    assert summary(1, 0, 32, folders_left=1) in vorp.log
+
+
 @pytest.fixture
 def small_disk(local):
     """The local folder on a disk of its own that holds 256 KB."""

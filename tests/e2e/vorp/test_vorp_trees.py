@@ -86,7 +86,10 @@ def test_local_link_loops_end_too(start_vorp, server, local):
     vorp.wait_until_idle()
 
     server.expect(["MKD top"] + ["MKD a"] * 31, "MKD")
-    assert "transmitted" not in vorp.log
+    # The two links below the limit, and each b that follows an a which reached it, are not tried.
+    assert "0 directory(s) failed; not tried: 0 file(s), 33 directory(s)\n" \
+           "0 file(s) transmitted, 0 file(s) failed, 32 directory(s) created" in vorp.log
+    assert "bytes transmitted" not in vorp.log
 
 
 def test_handles_every_entry_of_a_long_listing(start_vorp, server, local):
