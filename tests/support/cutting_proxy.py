@@ -57,31 +57,38 @@ class CuttingProxy(contextlib.ExitStack):
         return f"PORT 127,0,0,1,{port >> 8},{port & 0xFF}\r\n"
 
     def _carry_data(self, session, cut):
+        """Connects to the client before the command goes on. A server connects before it answers, and a client may
+        rely on that order, which passing on the server's connection only once it came would upset."""
         listener, session["listener"] = session["listener"], None
-        threading.Thread(target=self._data, args=(listener, session["client data"], cut), daemon=True).start()
+        to_client = socket.create_connection(session["client data"], DEADLINE, (LOOPBACK, 0))
+        threading.Thread(target=self._data, args=(listener, to_client, cut), daemon=True).start()
 
     @staticmethod
-    def _data(listener, client_address, cut):
+    def _data(listener, to_client, cut):
         listener.settimeout(DEADLINE)
-        with listener:
+        with listener, to_client:
             try:
                 from_server, _ = listener.accept()
             except TimeoutError:
                 return  # The server refused the command, and so connects for none.
-        with from_server, socket.create_connection(client_address, DEADLINE, (LOOPBACK, 0)) as to_client:
-            if cut is None:
-                threading.Thread(target=relay, args=(to_client, from_server), daemon=True).start()
-                return relay(from_server, to_client)
-            ending, limit = cut
-            passed = 0
-            with contextlib.suppress(OSError):
-                while passed < limit and (block := from_server.recv(min(BLOCK, limit - passed))):
-                    to_client.sendall(block)
-                    passed += len(block)
-            if ending == "reset":
-                reset(to_client)
-            else:
-                to_client.shutdown(socket.SHUT_WR)
-            with contextlib.suppress(OSError):
-                while from_server.recv(BLOCK):  # The server hears nothing of the cut.
-                    pass
+            with from_server:
+                if cut is None:
+                    threading.Thread(target=relay, args=(to_client, from_server), daemon=True).start()
+                    return relay(from_server, to_client)
+                CuttingProxy._cut(from_server, to_client, cut)
+
+    @staticmethod
+    def _cut(from_server, to_client, cut):
+        ending, limit = cut
+        passed = 0
+        with contextlib.suppress(OSError):
+            while passed < limit and (block := from_server.recv(min(BLOCK, limit - passed))):
+                to_client.sendall(block)
+                passed += len(block)
+        if ending == "reset":
+            reset(to_client)
+        else:
+            to_client.shutdown(socket.SHUT_WR)
+        with contextlib.suppress(OSError):
+            while from_server.recv(BLOCK):  # The server hears nothing of the cut.
+                pass
