@@ -2,7 +2,7 @@
 import pytest
 
 from support.desktop import DIST
-from support.waiting import wait_until_equal
+from support.waiting import settled, wait_until_equal
 from support.windows import IDCANCEL, WM_COMMAND
 
 PRODUCT_KEY = r"HKLM\SOFTWARE\Corvalenta\Marrowgate\CurrentVersion"
@@ -72,11 +72,11 @@ def test_cancel_does_nothing_and_each_box_ends_only_its_own_program(bare_desktop
     wait_until_equal(lambda: len(bare_desktop.windows(class_name=BOX_CLASS)), 2)
 
     first_box.send(WM_COMMAND, IDCANCEL)
-    assert first_box.exists
+    assert settled(lambda: first_box.exists)
     first_box.close()
 
     assert first.wait() == 0
-    assert second.running and bare_desktop.windows(class_name=BOX_CLASS)
+    assert settled(lambda: (second.running, len(bare_desktop.windows(class_name=BOX_CLASS)))) == (True, 1)
 
 
 def test_reports_a_box_that_cannot_be_created(bare_desktop, tmp_path):

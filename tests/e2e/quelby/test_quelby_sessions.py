@@ -5,6 +5,7 @@ from support import datastream as ds
 from support.profiles import SESSION_SETS, SYSTEM_PROFILES, USER_PROFILES
 from support.quelby import EXIT_FAILURE, EXIT_NORMAL, EXIT_WINDOW_CLOSED, MENU_EXIT, Session
 from support.tn3270_host import BINARY, IAC, WONT, unused_port
+from support.waiting import settled
 
 MODELS = ["3278-2", "3278-5", "3279-3", "3179-G"]
 
@@ -59,7 +60,7 @@ def test_a_short_set_opens_its_sessions_and_no_box(quelby):
 
     sessions = accept_sessions(quelby, quelby.start("-session"), ["1    3179-G", "3    3179-G"])
 
-    assert set(quelby.desktop.windows()) == {session.window for session in sessions}
+    assert settled(lambda: set(quelby.desktop.windows())) == {session.window for session in sessions}
 
 
 def test_listed_profiles_go_on_after_those_that_fail(quelby):

@@ -235,11 +235,15 @@ def test_the_window_stays_alive_while_it_waits_for_a_silent_server(start_vorp, s
     server.script("USER", SILENCE)
     server.script("QUIT", SILENCE, SILENCE)
     vorp = start_vorp()
+    # Vorp shows a command as it goes to send it, and an Abort that comes first keeps it from being sent at all. Only
+    # the server's copy shows that Vorp has come to wait for the reply.
     vorp.begin_connecting(server.port, {Host.RETRIES: 3})
     vorp.wait_for_status("USER")
+    server.expect_last("USER anonymous")
 
     vorp.window.command(Main.ABORT)
     vorp.wait_for_status("QUIT")
+    server.expect_last("QUIT")
     vorp.begin(Main.CONNECT)
     assert "Currently busy" in vorp.lower_line.text
     vorp.do(Main.ABORT)
@@ -248,6 +252,7 @@ def test_the_window_stays_alive_while_it_waits_for_a_silent_server(start_vorp, s
 
     vorp.connect(server.port).window.command(Main.EXIT)
     vorp.wait_for_status("QUIT")
+    server.expect_last("QUIT")
     vorp.window.close()
     assert vorp.program.wait() == 0
 

@@ -9,7 +9,7 @@ import pytest
 
 from support.scripted_ftp import Session, listing_line, reset
 from support.vorp import Host, Local, Main, Options, Remote, read_tree, write_tree
-from support.waiting import DEADLINE
+from support.waiting import DEADLINE, wait_for
 
 
 def directories(*names):
@@ -222,13 +222,13 @@ def test_a_refusal_in_place_of_the_data_connection_fails_the_file_at_once(start_
     server.files = {"/top/a": b"a", "/top/b": b"b", "/top/c": b"c"}
     vorp = start_vorp().connect(server.port)  # With the usual time-out of 65 seconds, far past the test's deadline.
 
-    def refuse(session, _name):
-        session.reply("150 Opening the data connection")
-        time.sleep(0.5)  # So that the refusal comes while Vorp waits, and not with the preliminary reply.
-        session.reply("425 Cannot open the data connection")
-
-    server.script("RETR", Session.retr, refuse)
-    vorp.transfer(Remote.DIRS, "top")
+    server.script("RETR", Session.retr, lambda session, _name: session.reply("150 Opening the data connection"))
+    vorp[Remote.DIRS].select("top")
+    vorp.begin(Main.RECEIVE)
+    # The refusal comes while Vorp waits for the data connection, and not with the preliminary reply.
+    wait_for(lambda: vorp.log.endswith("RETR b\n150 Opening the data connection"), "the preliminary reply to RETR b")
+    server.session.reply("425 Cannot open the data connection")
+    vorp.wait_until_idle()
 
     assert read_tree(local) == {"top/a": b"a", "top/c": b"c"}
     assert "425 Cannot open the data connection" in vorp.log and summary(2, 1, 1) in vorp.log
