@@ -44,6 +44,11 @@ def test_a_guest_program_gets_the_scripted_hosts_replies_and_echoes_the_text(que
 
         window.focus()
         quelby.desktop.type(TEXT)
+        # An operator presses Enter once the text shows. Until the guest's first write of the echo field gives the
+        # keyboard back, the keys are only held, and the guest may still be in that write when Enter's attention comes.
+        last_cell = guest.INPUT + len(TEXT) - 1
+        wait_for(lambda: cells(window.screenshot(client_only=True), expected[0], last_cell, 1).getbbox(),
+                 "the typed text to be shown")
         quelby.desktop.press("KP_Enter")
 
         reads = [ds.parse_modified_read(read) for read in punched(tmp_path, 3, "the typed text to reach the guest")[2:]]
