@@ -142,7 +142,9 @@ class Vorp:
         wait_for(lambda: text in self.lower_line.text, f"the status {text!r}")
 
     def wait_until_idle(self):
-        wait_for(lambda: not self[Main.ABORT].enabled, "the end of the remote operation")
+        """Waits for the end of the remote operation, for as long as its status and counters keep changing."""
+        wait_for(lambda: not self[Main.ABORT].enabled, "the end of the remote operation",
+                 progress=lambda: (self.lower_line.text, self.send_counter.text, self.receive_counter.text))
 
     def wait_for_entries(self, pane_list, names):
         wait_until_equal(lambda: self[pane_list].items, names)

@@ -5,13 +5,19 @@ import time
 DEADLINE = 30.0
 
 
-def wait_for(condition, what="a condition", timeout=DEADLINE, interval=0.02):
-    """Returns the first true result of condition(); fails when the time is up."""
-    end = time.monotonic() + timeout
+def wait_for(condition, what="a condition", timeout=DEADLINE, interval=0.02, progress=None):
+    """Returns the first true result of condition(); fails when the time is up. Given `progress`, a reading of what
+    the program shows of its work, the time starts again whenever that changes: a long task is waited for as long as
+    it goes on, as its user would, though never more than ten times as long in all."""
+    start = time.monotonic()
+    end = start + timeout
+    shown = progress() if progress else None
     while True:
         result = condition()
         if result:
             return result
+        if progress and (now := progress()) != shown:
+            shown, end = now, min(time.monotonic(), start + 9 * timeout) + timeout
         if time.monotonic() > end:
             raise TimeoutError(f"gave up waiting for {what}")
         time.sleep(interval)
