@@ -81,7 +81,7 @@ double stroke_rows_along(double length, const ObjectHead& head)
         double period = 0;
         for (const int dash : dashes)
             period += dash;
-        pieces += std::ceil(length / period) * static_cast<double>(dashes.size() / 2);
+        pieces += std::ceil(length / period) * static_cast<double>(dashes.size()) / 2;
     }
     return length + pieces * static_cast<double>(pen_width(head) + 1);
 }
