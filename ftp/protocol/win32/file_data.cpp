@@ -1,8 +1,10 @@
 #include "ftp/protocol/win32/file_data.h"
 
+#include "common/file_block.h"
 #include "common/handles.h"
 #include "common/unique_file.h"
 #include "ftp/protocol/local_names.h"
+#include "ftp/protocol/reply.h"
 #include "ftp/protocol/win32/connection.h"
 #include "ftp/protocol/win32/sockets.h"
 #include "ftp/resources/string_ids.h"
@@ -25,11 +27,12 @@
 namespace vorp {
 namespace {
 
-// What the system may hold of a send that the server has not taken. Over a slow link all of it has still to go when
-// the last block is handed over, and the server's reply is only due once it has gone: the close waits for that, for up
-// to the reply time-out, so this must be small enough to drain in that time on any link worth using.
-constexpr int send_buffer_size = 64 * 1024;
-constexpr std::chrono::seconds shortest_lingering{5};
+// What the system may hold of a send that the server has not taken: one block. Over a slow link all of it has still
+// to go when the last block is handed over, and the server's reply is only due once it has gone: the end of the send
+// waits for that, for up to the reply time-out, so this must be small enough to drain in that time on any link worth
+// using.
+constexpr int send_buffer_size = static_cast<int>(file_block_size);
+constexpr int reported_close_retries = 4;
 
 // A received file is kept under a name of this form until it is whole, beside the one that it is to have.
 constexpr wchar_t temporary_prefix[] = L"RCV";
@@ -239,6 +242,20 @@ TransferOutcome FinalOutcome(const MovedData& moved, bool confirmed)
     return TransferOutcome::Succeeded;
 }
 
+// A server that has all of a file closes its end, or may answer at once. One that takes too long is left to take the
+// rest as the system sends it, and to say in its reply how that went.
+SendEnd AwaitSendEnd()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{session.timeout};
+    const SendEnd ended =
+        AwaitPeerClose(connection.dataSocket, end, [] { return LineLength(connection.received) > 0; });
+    if (ended == SendEnd::Overdue) {
+        LogError(L"closesocket", WSAEWOULDBLOCK);
+        LogMessage(IDS_CLOSE_RETRIED, {reported_close_retries});
+    }
+    return ended;
+}
+
 }  // namespace
 
 bool OpenSendFile(const std::wstring& name)
@@ -253,11 +270,11 @@ bool SendFileData()
     const std::time_t start = std::time(nullptr);
     LimitSendBuffer(connection.dataSocket, send_buffer_size);
     const bool whole = ForEachBlock(files.sendFile.get(), SendBlock);
-    // The data have only left once the close is complete, and the server's reply is due from then on. A stopped
-    // worker leaves the connection to the window, which awaits the server's answer to its end.
+    // The data have only left once the server has taken them all, and its reply is due from then on. A stopped worker
+    // leaves the connection to the window, which awaits the server's answer to its end.
+    const SendEnd end = whole ? AwaitSendEnd() : SendEnd::Interrupted;
     if (!WorkerStopped())
-        CloseSocket(connection.dataSocket, whole ? Closing::Graceful : Closing::Abortive,
-                    std::max(shortest_lingering, std::chrono::seconds{session.timeout}));
+        CloseSocket(connection.dataSocket, end == SendEnd::Interrupted ? Closing::Abortive : Closing::Graceful);
     return HoldAsMoved({true, Content::File, whole ? TransferOutcome::Succeeded : TransferOutcome::Failed,
                         TakeAmount(bytesSent, start), std::nullopt});
 }

@@ -1,0 +1,100 @@
+"""Servers that take their time: the end of a send waits for the server without holding up any window, and a reply
+that comes before the data connection does not end the wait for it."""
+import contextlib
+import socket
+import threading
+import time
+
+import pytest
+
+from support.vorp import Host, Local, Main, write_tree
+from support.waiting import DEADLINE, wait_for
+
+SMALL_BUFFER = 2048
+QUICK = 1.0  # What a user takes for an answer at once.
+
+
+def held_unread(session, taken, release, pace=None):
+    """Opens the data connection with a small receive buffer, so that a send soon waits for it. Without a pace it reads
+    nothing until released; with one it reads a kilobyte at that pace. Records what it took."""
+    session.reply("150 Opening the data connection")
+    with socket.socket() as data, contextlib.suppress(OSError):
+        data.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, SMALL_BUFFER)
+        data.connect(session.data_address)
+        if pace is None:
+            release.wait(DEADLINE)
+        while block := data.recv(1024):
+            taken.append(block)
+            if pace is not None:
+                time.sleep(pace)
+    if pace is not None:
+        session.reply("226 Stored")
+
+
+class Responsiveness:
+    """Asks Vorp's window, through the test driver, for its status again and again, and keeps the longest answer."""
+
+    def __init__(self, vorp):
+        self.vorp = vorp
+        self.longest = 0.0
+
+    def watch_until(self, condition):
+        while not condition():
+            start = time.monotonic()
+            self.vorp.lower_line.text
+            self.longest = max(self.longest, time.monotonic() - start)
+            time.sleep(0.05)
+
+
+def test_a_slow_server_takes_the_end_of_a_send_while_every_window_answers(start_vorp, server, local):
+    content = bytes(range(256)) * 320  # 80 KB, which the server takes at about 10 KB/s.
+    write_tree(local, {"a": content})
+    taken = []
+    server.script("STOR", lambda session, _: held_unread(session, taken, None, pace=0.1))
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 20})
+    vorp[Local.FILES].select("a")
+
+    vorp.begin(Main.SEND)
+    responsiveness = Responsiveness(vorp)
+    responsiveness.watch_until(lambda: not vorp[Main.ABORT].enabled)
+
+    assert b"".join(taken) == content
+    assert responsiveness.longest < QUICK
+    assert "81920 bytes transmitted in" in vorp.log and "transfer succeeded" in vorp.log
+    # The server had all of the file well within the time-out.
+    assert "closesocket" not in vorp.log and "Retried" not in vorp.log
+
+
+@pytest.mark.parametrize("ending", ["abort", "closed control connection"])
+def test_a_send_to_a_server_that_reads_nothing_ends_at_once(start_vorp, server, local, ending):
+    write_tree(local, {"a": bytes(60_000)})
+    release = threading.Event()
+    server.script("STOR", lambda session, _: held_unread(session, [], release))
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 30})
+    vorp[Local.FILES].select("a")
+    vorp.begin(Main.SEND)
+    wait_for(lambda: server.received("STOR"), "the send to begin")
+    responsiveness = Responsiveness(vorp)
+    settle_end = time.monotonic() + 3
+    responsiveness.watch_until(lambda: time.monotonic() > settle_end)
+    assert responsiveness.longest < QUICK
+
+    start = time.monotonic()
+    if ending == "abort":
+        vorp.window.command(Main.ABORT)
+        vorp.wait_for_status("Waiting for Abort Response")
+        reacted = time.monotonic() - start
+        server.session.reply("426 Aborted")
+    else:
+        server.session.hang_up()
+        wait_for(lambda: "Connection closed by the server" in vorp.log, "the lost connection to show")
+        reacted = time.monotonic() - start
+    vorp.wait_until_idle()
+    release.set()
+
+    assert reacted < QUICK
+    assert [line[-15:] for line in vorp.log.splitlines() if "bytes transmitted" in line] == ["transfer failed"]
+    if ending == "abort":
+        assert "Got abort response = 426" in vorp.log
+    else:
+        assert vorp[Main.CONNECT].enabled
