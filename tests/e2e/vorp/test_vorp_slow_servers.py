@@ -7,7 +7,7 @@ import time
 
 import pytest
 
-from support.vorp import Host, Local, Main, write_tree
+from support.vorp import Host, Local, Main, Options, Remote, read_tree, write_tree
 from support.waiting import DEADLINE, wait_for
 
 SMALL_BUFFER = 2048
@@ -98,3 +98,62 @@ def test_a_send_to_a_server_that_reads_nothing_ends_at_once(start_vorp, server, 
         assert "Got abort response = 426" in vorp.log
     else:
         assert vorp[Main.CONNECT].enabled
+
+
+def relayed_late(connects):
+    """As through a gateway that passes on the server's replies at once: the reply that ends the transfer may come
+    before the gateway connects, or without it ever connecting."""
+
+    def answer(session, _name):
+        session.reply("150 Opening the data connection\n226 Done")
+        if connects:
+            time.sleep(0.5)
+            with session.connect_data() as data:
+                data.sendall(b"relayed")
+
+    return answer
+
+
+@pytest.mark.parametrize("connects", [True, False], ids=["connects late", "never connects"])
+def test_a_reply_that_comes_before_the_data_connection_leaves_it_awaited(start_vorp, server, local, connects):
+    server.files = {"/a": b"relayed"}
+    server.script("RETR", relayed_late(connects))
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 2})
+
+    vorp.transfer(Remote.FILES, "a")
+
+    if connects:
+        assert read_tree(local) == {"a": b"relayed"}
+        assert vorp.lower_line.text == "Received 7 bytes in 1 sec, 56 bps, transfer succeeded"
+    else:
+        assert read_tree(local) == {} and "Timer has expired" in vorp.log
+
+
+def refuse_with_data_open(held):
+    """Connects, moves nothing, and says that the transfer failed while the data connection stays open."""
+
+    def answer(session, _name):
+        held.append(session.open_data())
+        session.reply("426 Connection trouble")
+
+    return answer
+
+
+@pytest.mark.parametrize("verb", ["RETR", "STOR"])
+def test_a_refusal_while_the_data_connection_stays_open_ends_the_transfer(start_vorp, server, local, verb):
+    write_tree(local, {"a": b"older\r\n" * 20_000})
+    server.files = {"/a": bytes(1000)}
+    held = []
+    server.script(verb, refuse_with_data_open(held))
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 60})
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+    vorp[Remote.FILES if verb == "RETR" else Local.FILES].select("a")
+
+    with contextlib.ExitStack() as closing:
+        vorp.begin(Main.RECEIVE if verb == "RETR" else Main.SEND)
+        wait_for(lambda: held, "the data connection")
+        closing.enter_context(held[0])
+        wait_for(lambda: not vorp[Main.ABORT].enabled, "the transfer to end", timeout=DEADLINE / 3)
+
+    assert "426 Connection trouble" in vorp.log and "transfer failed" in vorp.log
+    assert read_tree(local) == {"a": b"older\r\n" * 20_000} and server.files == {"/a": bytes(1000)}
