@@ -16,6 +16,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <cwchar>
 #include <fcntl.h>
@@ -33,6 +34,7 @@ namespace {
 // using.
 constexpr int send_buffer_size = static_cast<int>(file_block_size);
 constexpr int reported_close_retries = 4;
+constexpr DWORD disk_quota_exceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, which the headers lack
 
 // A received file is kept under a name of this form until it is whole, beside the one that it is to have.
 constexpr wchar_t temporary_prefix[] = L"RCV";
@@ -61,7 +63,7 @@ struct TransferFiles {
     UniqueFile receiveFile;
     std::optional<ReceivedFile> received;
     std::optional<MovedData> moved;
-    bool receiveWrote = true;
+    bool diskFull = false;
 };
 
 TransferFiles files;
@@ -73,6 +75,23 @@ std::wstring InCapitals(std::wstring path)
 {
     CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
     return path;
+}
+
+// The system's error for one that the C library reports by its own number.
+DWORD SystemError(int error)
+{
+    return error == ENOSPC ? ERROR_DISK_FULL : static_cast<DWORD>(_doserrno);
+}
+
+// A write that the disk cuts short may end without an error at all; the space that is left then tells.
+void NoteWriteFailure(std::size_t unwritten)
+{
+    const DWORD error = SystemError(errno);
+    ULARGE_INTEGER available{};
+    const bool no_room = GetDiskFreeSpaceExW(transferDirectory.c_str(), &available, nullptr, nullptr) != 0 &&
+                         available.QuadPart < unwritten;
+    if (!NoteLocalFailure(no_room ? ERROR_DISK_FULL : error) && error != 0)
+        LogError(L"write", error);
 }
 
 UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned failure_message)
@@ -103,7 +122,7 @@ std::wstring MakeTemporaryBeside(const std::wstring& path)
         error = GetLastError();
     }
     LogError(L"create temporary file", error);
-    files.receiveWrote = false;
+    NoteLocalFailure(error);
     return {};
 }
 
@@ -119,6 +138,7 @@ std::optional<bool> TestReplacing(const std::wstring& name, const std::wstring& 
     }
     if (const int error = errno; error != EEXIST) {
         LogMessage(failure_message, {name, error});
+        NoteLocalFailure(SystemError(error));
         return std::nullopt;
     }
     return OpenOrLog(name, L"ab", failure_message) ? std::optional{true} : std::nullopt;
@@ -198,8 +218,12 @@ TransferOutcome ReceiveBlocks(std::FILE* file)
             LogSocketError(L"recv");
             return TransferOutcome::Failed;
         }
-        if (std::fwrite(block.data(), size, 1, file) != 1)
+        errno = 0;
+        _doserrno = 0;
+        if (const std::size_t written = std::fwrite(block.data(), 1, size, file); written != static_cast<std::size_t>(size)) {
+            NoteWriteFailure(size - written);
             return TransferOutcome::WriteFailed;
+        }
         bytesReceived += size;
     }
     return TransferOutcome::Succeeded;
@@ -287,15 +311,17 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
 
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
-    files.receiveWrote = true;
     files.receiveFile = OpenReceiveFile(name, fallback_name, content);
     const bool opened = files.receiveFile != nullptr;
     TransferOutcome outcome = opened ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
 
-    if (opened && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
+    errno = 0;
+    _doserrno = 0;
+    if (opened && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)) &&
+        outcome != TransferOutcome::WriteFailed) {
+        NoteWriteFailure(BUFSIZ);
         outcome = TransferOutcome::WriteFailed;
-    // A name that cannot be used says nothing of the next; a file that takes no data does.
-    files.receiveWrote &= !(opened && outcome == TransferOutcome::WriteFailed);
+    }
     return HoldAsMoved({false, content, outcome, TakeAmount(bytesReceived, start), listed_size});
 }
 
@@ -317,15 +343,22 @@ bool FinishTransfer(bool confirmed)
     return succeeded;
 }
 
-bool LastReceiveWrote()
+bool NoteLocalFailure(DWORD error)
 {
-    return files.receiveWrote;
+    const bool full = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == disk_quota_exceeded;
+    files.diskFull |= full;
+    return full;
+}
+
+bool LocalDiskFull()
+{
+    return files.diskFull;
 }
 
 void ForgetFilesWritten()
 {
     filesWritten.clear();
-    files.receiveWrote = true;
+    files.diskFull = false;
 }
 
 bool WrittenByThisOperation(const std::wstring& name)

@@ -3,6 +3,8 @@
 
 #include "ftp/protocol/transfer_report.h"
 
+#include <windows.h>
+
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -55,17 +57,21 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
 /// succeeded.
 bool FinishTransfer(bool confirmed);
 
-/// Whether the last receive could write where it was to. A full disk or a folder that takes no file would fail the
-/// next file too, where a name that cannot be used would not.
-bool LastReceiveWrote();
+/// Notes the error of a local call that failed, and tells whether it says that the local disk takes no more data: full,
+/// or over a quota. That would fail every file after it, where a file or a folder that cannot be made or written for
+/// any other reason (access denied, a name that the system refuses) says nothing of the next.
+bool NoteLocalFailure(DWORD error);
+
+/// Whether the running operation has found the local disk full.
+bool LocalDiskFull();
 
 struct OpenFiles {
     bool receiveFileOpen = false;
     bool sendFileOpen = false;
 };
 
-/// Forgets the files that the operation before has received, and how its last receive went. Each operation begins
-/// with this.
+/// Forgets the files that the operation before has received, and whether it found the disk full. Each operation
+/// begins with this.
 void ForgetFilesWritten();
 
 /// Whether the running operation has itself made the file of this name in `transferDirectory`.

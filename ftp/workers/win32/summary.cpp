@@ -33,7 +33,7 @@ unsigned StopNow(bool any_failure_stops)
         return WorkerTimedOut() ? IDS_STOPPED_TIMEOUT : IDS_STOPPED_ABORT;
     if (connection.controlSocket == INVALID_SOCKET)
         return IDS_STOPPED_CONNECTION;
-    if (!LastReceiveWrote())
+    if (LocalDiskFull())
         return IDS_STOPPED_DISK;
     return any_failure_stops ? IDS_STOPPED_FAILED : 0;
 }

@@ -122,6 +122,8 @@ std::wstring MakeReceivedDirectory(const std::wstring& remote_name)
         if (const DWORD attributes = GetFileAttributesW(path.c_str()); attributes != INVALID_FILE_ATTRIBUTES)
             return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
         created = CreateDirectoryW(path.c_str(), nullptr);
+        if (!created)
+            NoteLocalFailure(GetLastError());
         return !created;
     };
     const std::wstring name = MakeLocalDirectoryName(remote_name, unusable);

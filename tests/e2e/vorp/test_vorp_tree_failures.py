@@ -203,6 +203,31 @@ def test_a_full_disk_stops_the_tree_and_says_so(start_vorp, server, small_disk):
     assert "Stopped at b: the local disk takes no more data\n" + summary(1, 1, 0, files_left=2) in vorp.log
 
 
+@pytest.fixture
+def sealed():
+    """Seals folders so that the files in them can be changed, but none made or removed, even by root."""
+    folders = []
+    yield lambda folder: (subprocess.run(["chattr", "+i", folder], check=True), folders.append(folder))
+    for folder in folders:
+        subprocess.run(["chattr", "-i", folder], check=True)
+
+
+def test_a_folder_that_takes_no_new_file_fails_its_files_alone_and_the_tree_goes_on(start_vorp, server, local,
+                                                                                     sealed):
+    server.listings = {"/": directories("top", "zlater")}
+    server.files = {"/top/a": b"newer", "/top/b": b"b", "/zlater/c": b"c"}
+    write_tree(local, {"top/a": b"older"})
+    sealed(local / "top")
+    vorp = start_vorp().connect(server.port)
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+
+    vorp.transfer(Remote.DIRS, "top", "zlater")
+
+    assert read_tree(local) == {"top/a": b"older", "zlater/c": b"c"}
+    # The log keeps only its last lines: those of the older file have gone.
+    assert "failed to open file b (13)" in vorp.log and "Stopped" not in vorp.log and summary(1, 2, 1) in vorp.log
+
+
 def test_a_lost_connection_stops_the_tree_and_tells_what_was_not_tried(start_vorp, server, local):
     server.listings = {"/": directories("top", "zlater"), "/top": listing_line("a") + listing_line("b") +
                        listing_line("c") + listing_line("d") + directories("sub")}
