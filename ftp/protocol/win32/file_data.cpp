@@ -220,7 +220,8 @@ TransferOutcome ReceiveBlocks(std::FILE* file)
         }
         errno = 0;
         _doserrno = 0;
-        if (const std::size_t written = std::fwrite(block.data(), 1, size, file); written != static_cast<std::size_t>(size)) {
+        if (const std::size_t written = std::fwrite(block.data(), 1, size, file);
+            written != static_cast<std::size_t>(size)) {
             NoteWriteFailure(size - written);
             return TransferOutcome::WriteFailed;
         }

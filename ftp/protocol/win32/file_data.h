@@ -1,7 +1,7 @@
 // Moves the bytes between a local file and the open data connection, unchanged in every type, and logs the outcome.
 #pragma once
 
-#include "ftp/protocol/transfer_report.h"
+#include "ftp/protocol/transfer_summary.h"
 
 #include <windows.h>
 
@@ -12,18 +12,7 @@
 
 namespace vorp {
 
-/// Each series of files and each directory tree resets these, and reports them at its end. They count files, and not
-/// the listings that show where a tree has got to.
-struct TransferTotals {
-    TransferAmount amount;  ///< Of the files that arrived whole.
-    int fileCount = 0;      ///< Files that arrived whole.
-    int failedCount = 0;    ///< Files that did not.
-    int dirCount = 0;       ///< Directories created.
-    int foldersFailed = 0;  ///< Directories that could not be made, entered or listed, and so moved nothing.
-    int filesNotTried = 0;  ///< Files that were listed, but not tried once the operation had stopped.
-    int foldersNotTried = 0;
-};
-
+/// Those of the running series or tree.
 inline TransferTotals totals;
 
 /// The bytes moved so far, or 0 between transfers. The window looks at these when it has time, because waiting for it

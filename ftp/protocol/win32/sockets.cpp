@@ -11,7 +11,7 @@
 namespace vorp {
 namespace {
 
-constexpr int sending = 1;          // SD_SEND and SD_BOTH, which Sockets 1.1 has no names for
+constexpr int sending = 1;  // SD_SEND and SD_BOTH, which Sockets 1.1 has no names for
 constexpr int both_directions = 2;
 constexpr std::size_t dropped_block_size = 4096;
 
