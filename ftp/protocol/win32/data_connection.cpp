@@ -185,6 +185,9 @@ Opening OpenDataConnection(const Transfer& transfer)
 // Moves the data while the control connection is watched, and tells whether they ended in order.
 bool MoveData(const Transfer& transfer, bool& control_closed)
 {
+    // The watch hears only what comes from now on: a refusal may have come with the data connection.
+    if (HasRefused())
+        return false;
     const WatchedSocket control{connection.controlSocket, [&control_closed] { return HasGivenUp(control_closed); }};
     return transfer.moveData();
 }

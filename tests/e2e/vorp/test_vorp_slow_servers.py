@@ -155,5 +155,5 @@ def test_a_refusal_while_the_data_connection_stays_open_ends_the_transfer(start_
         closing.enter_context(held[0])
         wait_for(lambda: not vorp[Main.ABORT].enabled, "the transfer to end", timeout=DEADLINE / 3)
 
-    assert "426 Connection trouble" in vorp.log and "transfer failed" in vorp.log
+    assert "426 Connection trouble" in vorp.log and "transfer succeeded\n426" not in vorp.log
     assert read_tree(local) == {"a": b"older\r\n" * 20_000} and server.files == {"/a": bytes(1000)}

@@ -8,24 +8,12 @@ import time
 import pytest
 
 from support.scripted_ftp import Session, listing_line, reset
-from support.vorp import Host, Local, Main, Options, Remote, read_tree, write_tree
+from support.vorp import Host, Local, Main, Options, Remote, read_tree, summary, write_tree
 from support.waiting import DEADLINE, wait_for
 
 
 def directories(*names):
     return "".join(listing_line(name, "d") for name in names)
-
-
-def summary(transmitted, failed, created, folders_failed=0, files_left=0, folders_left=0):
-    lines = []
-    if folders_failed or files_left or folders_left:
-        lines.append(f"{folders_failed} directory(s) failed; not tried: {files_left} file(s), {folders_left} directory(s)")
-    lines.append(f"{transmitted} file(s) transmitted, {failed} file(s) failed, {created} directory(s) created")
-    return "\n".join(lines)
-
-
-def complete_summary(transmitted, created):
-    return f"{transmitted} file(s) transmitted, {created} directory(s) created"
 
 
 def cut_by_reset(session, _mask):
@@ -317,7 +305,7 @@ def test_a_tree_that_moves_nothing_still_ends_with_its_summary(start_vorp, serve
 
     vorp.transfer(Remote.DIRS if direction == "receive" else Local.DIRS, "top")
 
-    assert vorp.log.endswith(complete_summary(0, 2))
+    assert vorp.log.endswith(summary(0, created=2))
 
 
 def link_line(name):
@@ -358,7 +346,7 @@ def test_a_name_listed_as_a_file_and_as_a_folder_is_received_as_both(start_vorp,
     vorp.transfer(Remote.DIRS, "top")
 
     assert read_tree(local) == {"top/both": b"file", "top/both.000/x": b"x"}
-    assert complete_summary(2, 2) in vorp.log
+    assert summary(2, created=2) in vorp.log
 
 
 def test_a_link_left_by_a_stop_is_counted_once_and_so_is_each_folder_after_it(start_vorp, server, local):
