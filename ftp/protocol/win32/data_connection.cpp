@@ -185,8 +185,8 @@ Opening OpenDataConnection(const Transfer& transfer)
 // Moves the data while the control connection is watched, and tells whether they ended in order.
 bool MoveData(const Transfer& transfer, bool& control_closed)
 {
-    // The watch hears only what comes from now on: a refusal may have come with the data connection.
-    if (HasRefused())
+    // The watch hears only what comes from now on: a refusal, or the end, may have come with the data connection.
+    if (HasGivenUp(control_closed))
         return false;
     const WatchedSocket control{connection.controlSocket, [&control_closed] { return HasGivenUp(control_closed); }};
     return transfer.moveData();

@@ -129,22 +129,28 @@ def test_a_reply_that_comes_before_the_data_connection_leaves_it_awaited(start_v
         assert read_tree(local) == {} and "Timer has expired" in vorp.log
 
 
-def refuse_with_data_open(held):
-    """Connects, moves nothing, and says that the transfer failed while the data connection stays open."""
+def end_with_data_open(held, ending):
+    """Connects and moves nothing, and ends the transfer on the control connection while the data connection stays
+    open: with a refusal, or with a completion reply and the end of the control connection."""
 
     def answer(session, _name):
         held.append(session.open_data())
-        session.reply("426 Connection trouble")
+        if ending == "426":
+            session.reply("426 Connection trouble")
+        else:
+            session.reply("226 Done")
+            session.hang_up()
 
     return answer
 
 
-@pytest.mark.parametrize("verb", ["RETR", "STOR"])
-def test_a_refusal_while_the_data_connection_stays_open_ends_the_transfer(start_vorp, server, local, verb):
+@pytest.mark.parametrize(("verb", "ending"), [("RETR", "426"), ("STOR", "426"), ("RETR", "226 and closed")])
+def test_a_transfer_ended_on_the_control_connection_while_the_data_one_stays_open_fails_at_once(
+        start_vorp, server, local, verb, ending):
     write_tree(local, {"a": b"older\r\n" * 20_000})
     server.files = {"/a": bytes(1000)}
     held = []
-    server.script(verb, refuse_with_data_open(held))
+    server.script(verb, end_with_data_open(held, ending))
     vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 60})
     vorp.set_options({Options.RECEIVE_UNIQUE: False})
     vorp[Remote.FILES if verb == "RETR" else Local.FILES].select("a")
@@ -155,5 +161,10 @@ def test_a_refusal_while_the_data_connection_stays_open_ends_the_transfer(start_
         closing.enter_context(held[0])
         wait_for(lambda: not vorp[Main.ABORT].enabled, "the transfer to end", timeout=DEADLINE / 3)
 
-    assert "426 Connection trouble" in vorp.log and "transfer succeeded\n426" not in vorp.log
     assert read_tree(local) == {"a": b"older\r\n" * 20_000} and server.files == {"/a": bytes(1000)}
+    if ending == "426":
+        assert "426 Connection trouble" in vorp.log and "transfer succeeded\n426" not in vorp.log
+    else:
+        # The next command must not go out as if the server could still answer it.
+        assert "transfer failed" in vorp.log and "Connection closed by the server" in vorp.log
+        assert vorp[Main.CONNECT].enabled
