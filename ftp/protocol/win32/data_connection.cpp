@@ -111,9 +111,9 @@ bool IsServer(const sockaddr_in& peer)
     return server && server->sin_addr.s_addr == peer.sin_addr.s_addr;
 }
 
-// Once the server has closed the control connection, or said that the transfer failed, nothing more will come. Any
-// other reply may come before the data connection, or beside it: a gateway passes on the server's replies at once,
-// and may connect to us only after it has passed on the one that ends the transfer.
+// Whether the first reply that has come says that the transfer failed. Any other reply may come before the data
+// connection, or beside it: a gateway passes on the server's replies at once, and may connect to us only after it has
+// passed on the one that ends the transfer.
 bool HasRefused()
 {
     const std::size_t length = LineLength(connection.received);
@@ -121,7 +121,8 @@ bool HasRefused()
     return reply == Reply::TransientFailure || reply == Reply::PermanentFailure;
 }
 
-// Takes what has come on the control connection.
+// Takes what has come on the control connection. Once the server has closed it, or said that the transfer failed,
+// nothing more will come on the data connection.
 bool HasGivenUp(bool& closed)
 {
     closed = !TakeControlInput();
