@@ -182,17 +182,18 @@ def small_disk(local):
 
 
 def test_a_full_disk_stops_the_tree_and_says_so(start_vorp, server, small_disk):
-    server.listings = {"/": directories("top")}
+    server.listings = {"/": directories("top", "y", "z")}
     server.files = {"/top/a": bytes(100_000), "/top/b": bytes(300_000), "/top/c": b"c", "/top/d": b"d"}
     write_tree(small_disk, {"top/b": b"older"})
     vorp = start_vorp().connect(server.port)
     vorp.set_options({Options.RECEIVE_UNIQUE: False})
 
-    vorp.transfer(Remote.DIRS, "top")
+    vorp.transfer(Remote.DIRS, "top", "y", "z")
 
     assert read_tree(small_disk) == {"top/a": bytes(100_000), "top/b": b"older"}
-    assert "RETR c" not in server.commands
-    assert "Stopped at b: the local disk takes no more data\n" + summary(1, 1, 0, files_left=2) in vorp.log
+    assert "RETR c" not in server.commands and "CWD y" not in server.commands
+    assert "Stopped at b: the local disk takes no more data\n" + \
+           summary(1, 1, 0, files_left=2, folders_left=2) in vorp.log
 
 
 @pytest.fixture
