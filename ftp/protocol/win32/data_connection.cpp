@@ -134,8 +134,7 @@ bool HasGivenUp(bool& closed)
 bool AcceptServer(const Transfer& transfer, bool& answered)
 {
     // A server connects before it refuses on the control connection, so a connection that waits comes first. The
-    // refusal may have come with the preliminary reply.
-    answered = HasRefused() && !HasInput(connection.listenSocket);
+    // refusal may have come with the preliminary reply, which the watch hears as it begins.
     bool closed = false;
     const WatchedSocket control{connection.controlSocket, [&] {
                                     answered = HasGivenUp(closed) && !HasInput(connection.listenSocket);
@@ -186,9 +185,6 @@ Opening OpenDataConnection(const Transfer& transfer)
 // Moves the data while the control connection is watched, and tells whether they ended in order.
 bool MoveData(const Transfer& transfer, bool& control_closed)
 {
-    // The watch hears only what comes from now on: a refusal, or the end, may have come with the data connection.
-    if (HasGivenUp(control_closed))
-        return false;
     const WatchedSocket control{connection.controlSocket, [&control_closed] { return HasGivenUp(control_closed); }};
     return transfer.moveData();
 }

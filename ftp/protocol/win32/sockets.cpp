@@ -24,6 +24,7 @@ struct Watch {
     std::atomic<DWORD> thread = 0;  // 0 while nothing is watched.
     SOCKET socket = INVALID_SOCKET;
     std::function<bool()> arrived;
+    bool ended = false;  // `arrived` has said that the waits must end; from then on none waits.
 };
 
 Watch watch;
@@ -39,20 +40,21 @@ Waited ReadyWithin(SOCKET socket, Readiness readiness, std::chrono::microseconds
     fd_set input{0, {}};
     if (readable)
         input.fd_array[input.fd_count++] = socket;
-    if (watching)
+    if (watching && !watch.ended)
         input.fd_array[input.fd_count++] = watch.socket;
-    timeval limit{0, static_cast<long>(time.count())};
+    // Once the watch has ended the waits, what is ready is still taken, but nothing more is waited for.
+    timeval limit{0, watching && watch.ended ? 0 : static_cast<long>(time.count())};
     const int found = select(0, input.fd_count > 0 ? &input : nullptr, readable ? nullptr : &wanted,
                              readable ? nullptr : &failed, &limit);
-    if (found == 0)
-        return Waited::Idle;
     if (found == SOCKET_ERROR)
         return Waited::Ready;
-    const bool own_ready =
-        readable ? FD_ISSET(socket, &input) != 0 : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0;
+    const bool own_ready = found > 0 && (readable ? FD_ISSET(socket, &input) != 0
+                                                  : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0);
     if (own_ready)
         return Waited::Ready;
-    interrupted = watch.arrived();
+    if (watching && !watch.ended && found > 0)
+        watch.ended = watch.arrived();
+    interrupted = watching && watch.ended;
     return interrupted ? Waited::Interrupted : Waited::Idle;
 }
 
@@ -160,10 +162,13 @@ int Receive(SOCKET socket, std::span<char> buffer, int flags, Deadline deadline)
     return size;
 }
 
+// Apart from the watch, which may ask it: asking the watch again from there would go round for as long as the watched
+// socket has input.
 bool HasInput(SOCKET socket)
 {
-    bool interrupted = false;
-    return ReadyWithin(socket, Readiness::Readable, {}, interrupted) == Waited::Ready;
+    fd_set input{1, {socket}};
+    timeval none{0, 0};
+    return select(0, &input, nullptr, nullptr, &none) != 0;  // A socket that has failed counts as ready.
 }
 
 bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end)
@@ -196,6 +201,8 @@ WatchedSocket::WatchedSocket(SOCKET socket, std::function<bool()> arrived)
 {
     watch.socket = socket;
     watch.arrived = std::move(arrived);
+    // What came before the watch began counts too.
+    watch.ended = socket != INVALID_SOCKET && watch.arrived();
     watch.thread = socket == INVALID_SOCKET ? 0 : GetCurrentThreadId();
 }
 
@@ -204,6 +211,7 @@ WatchedSocket::~WatchedSocket()
     watch.thread = 0;
     watch.socket = INVALID_SOCKET;
     watch.arrived = nullptr;
+    watch.ended = false;
 }
 
 void LimitSendBuffer(SOCKET socket, int bytes)

@@ -43,9 +43,10 @@ bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end);
 /// Logs a failure.
 bool SendAll(SOCKET socket, std::string_view data);
 
-/// While one lives, every wait of its thread on another socket watches this one too: `arrived` is called when input
-/// or an end comes on it, takes what it can, and tells whether the wait must end. The call that waited then fails with
-/// WSAECONNABORTED. A transfer uses it to hear the server on the control connection while it waits for the data.
+/// While one lives, every wait of its thread on another socket watches this one too: `arrived` is called as it begins,
+/// and when input or an end comes on the socket; it takes what it can, and tells whether the waits must end. From then
+/// on a call still takes what is ready, but one that would wait fails with WSAECONNABORTED. A transfer uses it to hear
+/// the server on the control connection while it waits for the data.
 class WatchedSocket {
 public:
     WatchedSocket(SOCKET socket, std::function<bool()> arrived);
