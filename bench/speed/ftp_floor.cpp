@@ -3,6 +3,7 @@
 //
 // Usage: ftp_floor PORT RETR|STOR FILE
 #include "bench/speed/loopback.h"
+#include "common/file_block.h"
 
 #include <chrono>
 #include <cstdio>
@@ -12,8 +13,6 @@ namespace {
 
 enum Argument { Port = 1, Verb, FileName, ArgumentCount };
 
-constexpr int send_block_size = 64 * 1024;
-constexpr int receive_block_size = 64 * 1024;
 constexpr char first_failure_digit = '4';
 
 SOCKET control = INVALID_SOCKET;
@@ -55,7 +54,7 @@ SOCKET open_data_connection(const std::string& transfer_command)
 void receive_file(SOCKET data, const char* name)
 {
     std::FILE* file = std::fopen(name, "wb");
-    static char block[receive_block_size];
+    static char block[file_block_size];
     for (int size; (size = recv(data, block, sizeof block, 0)) > 0;)
         std::fwrite(block, size, 1, file);
     std::fclose(file);
@@ -64,7 +63,7 @@ void receive_file(SOCKET data, const char* name)
 void send_file(SOCKET data, const char* name)
 {
     std::FILE* file = std::fopen(name, "rb");
-    static char block[send_block_size];
+    static char block[file_block_size];
     while (const std::size_t size = std::fread(block, 1, sizeof block, file))
         send(data, block, static_cast<int>(size), 0);
     std::fclose(file);

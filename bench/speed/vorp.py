@@ -96,7 +96,7 @@ def transfers(desktop):
         for verb, action in (("RETR", "receive"), ("STOR", "send")):
             rates = (functools.partial(rate, move, verb, MEGABYTES[verb]) for move in (by_vorp, by_floor, by_ftplib))
             by_vorp_rate, floor_rate, ftplib_rate = medians(*rates, runs=3)
-            yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", by_vorp_rate, floor_rate, at_least=0.8)
+            yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", by_vorp_rate, floor_rate, at_least=0.9)
             yield Figure(f"FTP {action} of {MEGABYTES[verb]} MB", "MB/s", by_vorp_rate, ftplib_rate, "ftplib")
         memory = peak_memory(vorp.program) / MEGABYTE
         yield Figure("Vorp's peak memory after these", "MB", memory, memory_after_small_files, "1 MB", at_most=1.05)

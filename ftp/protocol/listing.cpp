@@ -173,6 +173,8 @@ void AddUnixEntry(Listing& listing, Line line)
     if (is_link)
         name = name.substr(0, name.find(L" -> "));
 
+    if (is_link && !name.empty())
+        listing.links.emplace(name);
     if (is_directory || is_link)
         AddDirectory(listing, name);
     if (!is_directory && (is_file || is_link))
@@ -245,7 +247,7 @@ void ParseLine(Listing& listing, Line line)
 
 Listing ParseListing(std::wstring_view text, HostType host_type)
 {
-    Listing listing{.directories{}, .files{}, .sizes{}, .hostType = host_type};
+    Listing listing{.directories{}, .files{}, .links{}, .sizes{}, .hostType = host_type};
     while (!text.empty()) {
         const Line line = Before(text, L"\n");
         ParseLine(listing, TrimEnd(line, L"\r"));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ constexpr std::wstring_view parent_directory = L"..";
 struct Listing {
     std::vector<std::wstring> directories;  ///< Without "." and "..".
     std::vector<std::wstring> files;        ///< A symbolic link may be either, and so is in both.
+
+    /// The names of the symbolic links: each is one entry, though in both lists. A name that two lines give, one as a
+    /// file and one as a directory, is two.
+    std::set<std::wstring, std::less<>> links;
 
     /// The sizes in bytes of the files whose lines give them in the usual columns. A link's is that of its target's
     /// name, and so is left out.

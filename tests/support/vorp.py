@@ -76,6 +76,18 @@ def read_tree(root):
     return {str(path.relative_to(root)): path.read_bytes() for path in paths}
 
 
+def summary(transmitted, failed=0, created=0, folders_failed=0, files_left=0, folders_left=0, stopped=False):
+    """The lines that end a series or a tree, as Vorp logs them. Any failure, entry left or stop gives the longer form."""
+    lines = []
+    if folders_failed or files_left or folders_left:
+        lines.append(f"{folders_failed} directory(s) failed; not tried: {files_left} file(s), {folders_left} directory(s)")
+    if failed or lines or stopped:
+        lines.append(f"{transmitted} file(s) transmitted, {failed} file(s) failed, {created} directory(s) created")
+    else:
+        lines.append(f"{transmitted} file(s) transmitted, {created} directory(s) created")
+    return "\n".join(lines)
+
+
 SAMPLE_FILES = {
     "welcome.txt": b"Welcome to the sample server.\r\n",
     "numbers.bin": bytes(range(256)) * 4096,

@@ -111,16 +111,33 @@ bool IsServer(const sockaddr_in& peer)
     return server && server->sin_addr.s_addr == peer.sin_addr.s_addr;
 }
 
-// Anyone can connect to the listener, to take the file or to supply another. A server that answers instead of
+// Whether the first reply that has come says that the transfer failed. Any other reply may come before the data
+// connection, or beside it: a gateway passes on the server's replies at once, and may connect to us only after it has
+// passed on the one that ends the transfer.
+bool HasRefused()
+{
+    const std::size_t length = LineLength(connection.received);
+    const Reply reply = length == 0 ? Reply::None : ReplyClass(LineCode(ToWide(connection.received.substr(0, length))));
+    return reply == Reply::TransientFailure || reply == Reply::PermanentFailure;
+}
+
+// Takes what has come on the control connection. Once the server has closed it, or said that the transfer failed,
+// nothing more will come on the data connection.
+bool HasGivenUp(bool& closed)
+{
+    closed = !TakeControlInput();
+    return closed || HasRefused();
+}
+
+// Anyone can connect to the listener, to take the file or to supply another. A server that refuses instead of
 // connecting has given up on the transfer, and waiting on would only keep the user waiting.
 bool AcceptServer(const Transfer& transfer, bool& answered)
 {
-    // A server connects before it replies on the control connection, so a connection that waits comes first. The
-    // answer may have come with the preliminary reply.
-    const auto has_answered = [] { return LineLength(connection.received) > 0 && !HasInput(connection.listenSocket); };
-    answered = has_answered();
+    // A server connects before it refuses on the control connection, so a connection that waits comes first. The
+    // refusal may have come with the preliminary reply, which the watch hears as it begins.
+    bool closed = false;
     const WatchedSocket control{connection.controlSocket, [&] {
-                                    answered = !TakeControlInput() || has_answered();
+                                    answered = HasGivenUp(closed) && !HasInput(connection.listenSocket);
                                     return answered;
                                 }};
     const Deadline deadline = ReplyDeadline();
@@ -165,23 +182,10 @@ Opening OpenDataConnection(const Transfer& transfer)
     return answered ? Opening::Answered : Opening::Failed;
 }
 
-// Once the server has closed the control connection, or said that the transfer failed, nothing more will come.
-bool ServerHasEnded(bool& closed)
-{
-    closed = !TakeControlInput();
-    if (closed)
-        return true;
-    const std::size_t length = LineLength(connection.received);
-    if (length == 0)
-        return false;
-    const Reply reply = ReplyClass(LineCode(ToWide(connection.received.substr(0, length))));
-    return reply == Reply::TransientFailure || reply == Reply::PermanentFailure;
-}
-
 // Moves the data while the control connection is watched, and tells whether they ended in order.
 bool MoveData(const Transfer& transfer, bool& control_closed)
 {
-    const WatchedSocket control{connection.controlSocket, [&control_closed] { return ServerHasEnded(control_closed); }};
+    const WatchedSocket control{connection.controlSocket, [&control_closed] { return HasGivenUp(control_closed); }};
     return transfer.moveData();
 }
 

@@ -1,8 +1,10 @@
 #include "ftp/protocol/win32/file_data.h"
 
+#include "common/file_block.h"
 #include "common/handles.h"
 #include "common/unique_file.h"
 #include "ftp/protocol/local_names.h"
+#include "ftp/protocol/reply.h"
 #include "ftp/protocol/win32/connection.h"
 #include "ftp/protocol/win32/sockets.h"
 #include "ftp/resources/string_ids.h"
@@ -14,6 +16,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <cwchar>
 #include <fcntl.h>
@@ -25,11 +28,13 @@
 namespace vorp {
 namespace {
 
-// What the system may hold of a send that the server has not taken. Over a slow link all of it has still to go when
-// the last block is handed over, and the server's reply is only due once it has gone: the close waits for that, for up
-// to the reply time-out, so this must be small enough to drain in that time on any link worth using.
-constexpr int send_buffer_size = 64 * 1024;
-constexpr std::chrono::seconds shortest_lingering{5};
+// What the system may hold of a send that the server has not taken: one block. Over a slow link all of it has still
+// to go when the last block is handed over, and the server's reply is only due once it has gone: the end of the send
+// waits for that, for up to the reply time-out, so this must be small enough to drain in that time on any link worth
+// using.
+constexpr int send_buffer_size = static_cast<int>(file_block_size);
+constexpr int reported_close_retries = 4;
+constexpr DWORD disk_quota_exceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, which the headers lack
 
 // A received file is kept under a name of this form until it is whole, beside the one that it is to have.
 constexpr wchar_t temporary_prefix[] = L"RCV";
@@ -58,7 +63,7 @@ struct TransferFiles {
     UniqueFile receiveFile;
     std::optional<ReceivedFile> received;
     std::optional<MovedData> moved;
-    bool receiveWrote = true;
+    bool diskFull = false;
 };
 
 TransferFiles files;
@@ -70,6 +75,23 @@ std::wstring InCapitals(std::wstring path)
 {
     CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
     return path;
+}
+
+// The system's error for one that the C library reports by its own number.
+DWORD SystemError(int error)
+{
+    return error == ENOSPC ? ERROR_DISK_FULL : static_cast<DWORD>(_doserrno);
+}
+
+// A write that the disk cuts short may end without an error at all; the space that is left then tells.
+void NoteWriteFailure(std::size_t unwritten)
+{
+    const DWORD error = SystemError(errno);
+    ULARGE_INTEGER available{};
+    const bool no_room = GetDiskFreeSpaceExW(transferDirectory.c_str(), &available, nullptr, nullptr) != 0 &&
+                         available.QuadPart < unwritten;
+    if (!NoteLocalFailure(no_room ? ERROR_DISK_FULL : error) && error != 0)
+        LogError(L"write", error);
 }
 
 UniqueFile OpenOrLog(const std::wstring& name, const wchar_t* mode, unsigned failure_message)
@@ -100,7 +122,7 @@ std::wstring MakeTemporaryBeside(const std::wstring& path)
         error = GetLastError();
     }
     LogError(L"create temporary file", error);
-    files.receiveWrote = false;
+    NoteLocalFailure(error);
     return {};
 }
 
@@ -116,6 +138,7 @@ std::optional<bool> TestReplacing(const std::wstring& name, const std::wstring& 
     }
     if (const int error = errno; error != EEXIST) {
         LogMessage(failure_message, {name, error});
+        NoteLocalFailure(SystemError(error));
         return std::nullopt;
     }
     return OpenOrLog(name, L"ab", failure_message) ? std::optional{true} : std::nullopt;
@@ -195,8 +218,13 @@ TransferOutcome ReceiveBlocks(std::FILE* file)
             LogSocketError(L"recv");
             return TransferOutcome::Failed;
         }
-        if (std::fwrite(block.data(), size, 1, file) != 1)
+        errno = 0;
+        _doserrno = 0;
+        if (const std::size_t written = std::fwrite(block.data(), 1, size, file);
+            written != static_cast<std::size_t>(size)) {
+            NoteWriteFailure(size - written);
             return TransferOutcome::WriteFailed;
+        }
         bytesReceived += size;
     }
     return TransferOutcome::Succeeded;
@@ -239,6 +267,20 @@ TransferOutcome FinalOutcome(const MovedData& moved, bool confirmed)
     return TransferOutcome::Succeeded;
 }
 
+// A server that has all of a file closes its end, or may answer at once. One that takes too long is left to take the
+// rest as the system sends it, and to say in its reply how that went.
+SendEnd AwaitSendEnd()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{session.timeout};
+    const SendEnd ended =
+        AwaitPeerClose(connection.dataSocket, end, [] { return LineLength(connection.received) > 0; });
+    if (ended == SendEnd::Overdue) {
+        LogError(L"closesocket", WSAEWOULDBLOCK);
+        LogMessage(IDS_CLOSE_RETRIED, {reported_close_retries});
+    }
+    return ended;
+}
+
 }  // namespace
 
 bool OpenSendFile(const std::wstring& name)
@@ -253,11 +295,11 @@ bool SendFileData()
     const std::time_t start = std::time(nullptr);
     LimitSendBuffer(connection.dataSocket, send_buffer_size);
     const bool whole = ForEachBlock(files.sendFile.get(), SendBlock);
-    // The data have only left once the close is complete, and the server's reply is due from then on. A stopped
-    // worker leaves the connection to the window, which awaits the server's answer to its end.
+    // The data have only left once the server has taken them all, and its reply is due from then on. A stopped worker
+    // leaves the connection to the window, which awaits the server's answer to its end.
+    const SendEnd end = whole ? AwaitSendEnd() : SendEnd::Interrupted;
     if (!WorkerStopped())
-        CloseSocket(connection.dataSocket, whole ? Closing::Graceful : Closing::Abortive,
-                    std::max(shortest_lingering, std::chrono::seconds{session.timeout}));
+        CloseSocket(connection.dataSocket, end == SendEnd::Interrupted ? Closing::Abortive : Closing::Graceful);
     return HoldAsMoved({true, Content::File, whole ? TransferOutcome::Succeeded : TransferOutcome::Failed,
                         TakeAmount(bytesSent, start), std::nullopt});
 }
@@ -270,15 +312,17 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
 
     const CommandInProgress in_progress;
     const std::time_t start = std::time(nullptr);
-    files.receiveWrote = true;
     files.receiveFile = OpenReceiveFile(name, fallback_name, content);
     const bool opened = files.receiveFile != nullptr;
     TransferOutcome outcome = opened ? ReceiveBlocks(files.receiveFile.get()) : TransferOutcome::WriteFailed;
 
-    if (opened && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)))
+    errno = 0;
+    _doserrno = 0;
+    if (opened && !WorkerStopped() && !finish_writing(std::move(files.receiveFile)) &&
+        outcome != TransferOutcome::WriteFailed) {
+        NoteWriteFailure(BUFSIZ);
         outcome = TransferOutcome::WriteFailed;
-    // A name that cannot be used says nothing of the next; a file that takes no data does.
-    files.receiveWrote &= !(opened && outcome == TransferOutcome::WriteFailed);
+    }
     return HoldAsMoved({false, content, outcome, TakeAmount(bytesReceived, start), listed_size});
 }
 
@@ -300,15 +344,22 @@ bool FinishTransfer(bool confirmed)
     return succeeded;
 }
 
-bool LastReceiveWrote()
+bool NoteLocalFailure(DWORD error)
 {
-    return files.receiveWrote;
+    const bool full = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == disk_quota_exceeded;
+    files.diskFull |= full;
+    return full;
+}
+
+bool LocalDiskFull()
+{
+    return files.diskFull;
 }
 
 void ForgetFilesWritten()
 {
     filesWritten.clear();
-    files.receiveWrote = true;
+    files.diskFull = false;
 }
 
 bool WrittenByThisOperation(const std::wstring& name)

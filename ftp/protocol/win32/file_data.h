@@ -1,7 +1,9 @@
 // Moves the bytes between a local file and the open data connection, unchanged in every type, and logs the outcome.
 #pragma once
 
-#include "ftp/protocol/transfer_report.h"
+#include "ftp/protocol/transfer_summary.h"
+
+#include <windows.h>
 
 #include <atomic>
 #include <cstdint>
@@ -10,18 +12,7 @@
 
 namespace vorp {
 
-/// Each series of files and each directory tree resets these, and reports them at its end. They count files, and not
-/// the listings that show where a tree has got to.
-struct TransferTotals {
-    TransferAmount amount;  ///< Of the files that arrived whole.
-    int fileCount = 0;      ///< Files that arrived whole.
-    int failedCount = 0;    ///< Files that did not.
-    int dirCount = 0;       ///< Directories created.
-    int foldersFailed = 0;  ///< Directories that could not be made, entered or listed, and so moved nothing.
-    int filesNotTried = 0;  ///< Files that were listed, but not tried once the operation had stopped.
-    int foldersNotTried = 0;
-};
-
+/// Those of the running series or tree.
 inline TransferTotals totals;
 
 /// The bytes moved so far, or 0 between transfers. The window looks at these when it has time, because waiting for it
@@ -55,17 +46,21 @@ bool RecvFileData(const std::wstring& name, const std::wstring& fallback_name, C
 /// succeeded.
 bool FinishTransfer(bool confirmed);
 
-/// Whether the last receive could write where it was to. A full disk or a folder that takes no file would fail the
-/// next file too, where a name that cannot be used would not.
-bool LastReceiveWrote();
+/// Notes the error of a local call that failed, and tells whether it says that the local disk takes no more data: full,
+/// or over a quota. That would fail every file after it, where a file or a folder that cannot be made or written for
+/// any other reason (access denied, a name that the system refuses) says nothing of the next.
+bool NoteLocalFailure(DWORD error);
+
+/// Whether the running operation has found the local disk full.
+bool LocalDiskFull();
 
 struct OpenFiles {
     bool receiveFileOpen = false;
     bool sendFileOpen = false;
 };
 
-/// Forgets the files that the operation before has received, and how its last receive went. Each operation begins
-/// with this.
+/// Forgets the files that the operation before has received, and whether it found the disk full. Each operation
+/// begins with this.
 void ForgetFilesWritten();
 
 /// Whether the running operation has itself made the file of this name in `transferDirectory`.

@@ -11,9 +11,9 @@
 namespace vorp {
 namespace {
 
-constexpr int both_directions = 2;  // SD_BOTH, which Sockets 1.1 has no name for
-constexpr int reported_close_retries = 4;
-constexpr DWORD close_pause_ms = 10;
+constexpr int sending = 1;  // SD_SEND and SD_BOTH, which Sockets 1.1 has no names for
+constexpr int both_directions = 2;
+constexpr std::size_t dropped_block_size = 4096;
 
 enum class Readiness { Readable, Writable };
 enum class Waited { Ready, Idle, Cancelled, Interrupted };
@@ -24,6 +24,7 @@ struct Watch {
     std::atomic<DWORD> thread = 0;  // 0 while nothing is watched.
     SOCKET socket = INVALID_SOCKET;
     std::function<bool()> arrived;
+    bool ended = false;  // `arrived` has said that the waits must end; from then on none waits.
 };
 
 Watch watch;
@@ -39,20 +40,21 @@ Waited ReadyWithin(SOCKET socket, Readiness readiness, std::chrono::microseconds
     fd_set input{0, {}};
     if (readable)
         input.fd_array[input.fd_count++] = socket;
-    if (watching)
+    if (watching && !watch.ended)
         input.fd_array[input.fd_count++] = watch.socket;
-    timeval limit{0, static_cast<long>(time.count())};
+    // Once the watch has ended the waits, what is ready is still taken, but nothing more is waited for.
+    timeval limit{0, watching && watch.ended ? 0 : static_cast<long>(time.count())};
     const int found = select(0, input.fd_count > 0 ? &input : nullptr, readable ? nullptr : &wanted,
                              readable ? nullptr : &failed, &limit);
-    if (found == 0)
-        return Waited::Idle;
     if (found == SOCKET_ERROR)
         return Waited::Ready;
-    const bool own_ready =
-        readable ? FD_ISSET(socket, &input) != 0 : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0;
+    const bool own_ready = found > 0 && (readable ? FD_ISSET(socket, &input) != 0
+                                                  : FD_ISSET(socket, &wanted) != 0 || FD_ISSET(socket, &failed) != 0);
     if (own_ready)
         return Waited::Ready;
-    interrupted = watch.arrived();
+    if (watching && !watch.ended && found > 0)
+        watch.ended = watch.arrived();
+    interrupted = watching && watch.ended;
     return interrupted ? Waited::Interrupted : Waited::Idle;
 }
 
@@ -101,34 +103,6 @@ template <typename Value>
 bool SetOption(SOCKET socket, int option, const Value& value)
 {
     return setsockopt(socket, SOL_SOCKET, option, reinterpret_cast<const char*>(&value), sizeof value) == 0;
-}
-
-// False while a lingering close would have to wait for data that is still on its way.
-bool TryClosing(SOCKET socket)
-{
-    if (closesocket(socket) == 0)
-        return true;
-    if (WSAGetLastError() == WSAEWOULDBLOCK)
-        return false;
-    LogSocketError(L"closesocket");
-    return true;
-}
-
-// It is tried often, because every file that is sent waits here for its last block to be acknowledged.
-void CloseWhenSent(SOCKET socket, std::chrono::seconds lingering)
-{
-    const auto end = std::chrono::steady_clock::now() + lingering;
-    while (!TryClosing(socket)) {
-        if (!MayContinue() || std::chrono::steady_clock::now() >= end) {
-            LogError(L"closesocket", WSAEWOULDBLOCK);
-            LogMessage(IDS_CLOSE_RETRIED, {reported_close_retries});
-            // Without lingering the close succeeds, and the system sends the rest on its own.
-            SetOption(socket, SO_LINGER, linger{FALSE, 0});
-            closesocket(socket);
-            return;
-        }
-        Sleep(close_pause_ms);
-    }
 }
 
 }  // namespace
@@ -188,10 +162,13 @@ int Receive(SOCKET socket, std::span<char> buffer, int flags, Deadline deadline)
     return size;
 }
 
+// Apart from the watch, which may ask it: asking the watch again from there would go round for as long as the watched
+// socket has input.
 bool HasInput(SOCKET socket)
 {
-    bool interrupted = false;
-    return ReadyWithin(socket, Readiness::Readable, {}, interrupted) == Waited::Ready;
+    fd_set input{1, {socket}};
+    timeval none{0, 0};
+    return select(0, &input, nullptr, nullptr, &none) != 0;  // A socket that has failed counts as ready.
 }
 
 bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end)
@@ -207,7 +184,7 @@ bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end)
 bool SendAll(SOCKET socket, std::string_view data)
 {
     while (!data.empty()) {
-        const int size = static_cast<int>(std::min(data.size(), data_block_size));
+        const int size = static_cast<int>(std::min(data.size(), file_block_size));
         const int sent = Blocking(socket, Readiness::Writable, std::nullopt, SOCKET_ERROR,
                                   [&] { return send(socket, data.data(), size, 0); });
         if (sent <= 0) {
@@ -224,6 +201,8 @@ WatchedSocket::WatchedSocket(SOCKET socket, std::function<bool()> arrived)
 {
     watch.socket = socket;
     watch.arrived = std::move(arrived);
+    // What came before the watch began counts too.
+    watch.ended = socket != INVALID_SOCKET && watch.arrived();
     watch.thread = socket == INVALID_SOCKET ? 0 : GetCurrentThreadId();
 }
 
@@ -232,6 +211,7 @@ WatchedSocket::~WatchedSocket()
     watch.thread = 0;
     watch.socket = INVALID_SOCKET;
     watch.arrived = nullptr;
+    watch.ended = false;
 }
 
 void LimitSendBuffer(SOCKET socket, int bytes)
@@ -276,7 +256,7 @@ void LogSocketError(std::wstring_view operation)
         LogError(operation, error);
 }
 
-void CloseSocket(SOCKET& socket, Closing closing, std::chrono::seconds lingering)
+void CloseSocket(SOCKET& socket, Closing closing)
 {
     if (socket == INVALID_SOCKET)
         return;
@@ -284,11 +264,38 @@ void CloseSocket(SOCKET& socket, Closing closing, std::chrono::seconds lingering
     const bool graceful = closing == Closing::Graceful && !IsCancelled();
     if (graceful && shutdown(socket, both_directions) == SOCKET_ERROR && WSAGetLastError() != WSAENOTCONN)
         LogSocketError(L"shutdown");
-    const auto seconds = static_cast<u_short>(std::min<std::chrono::seconds::rep>(lingering.count(), 0xFFFF));
-    SetOption(socket, SO_LINGER, linger{TRUE, graceful ? seconds : u_short{0}});
-    CloseWhenSent(socket, lingering);
+    SetOption(socket, SO_LINGER, graceful ? linger{FALSE, 0} : linger{TRUE, 0});
+    if (closesocket(socket) == SOCKET_ERROR)
+        LogSocketError(L"closesocket");
     LogMessage(IDS_SOCKET_CLOSED, {socket});
     socket = INVALID_SOCKET;
+}
+
+SendEnd AwaitPeerClose(SOCKET socket, std::chrono::steady_clock::time_point end, const std::function<bool()>& answered)
+{
+    if (shutdown(socket, sending) == SOCKET_ERROR) {
+        LogSocketError(L"shutdown");
+        return SendEnd::Closed;  // Nothing more can be learnt from the connection.
+    }
+    std::optional<SendEnd> ended;
+    const auto is_over = [&](auto time) {
+        bool interrupted = false;
+        const Waited waited = ReadyWithin(socket, Readiness::Readable, time, interrupted);
+        if (waited == Waited::Interrupted)
+            ended = SendEnd::Interrupted;
+        else if (waited == Waited::Ready) {
+            std::array<char, dropped_block_size> dropped;
+            const int size = recv(socket, dropped.data(), static_cast<int>(dropped.size()), 0);
+            if (size == 0 || (size == SOCKET_ERROR && WSAGetLastError() != WSAEWOULDBLOCK))
+                ended = SendEnd::Closed;
+        }
+        if (!ended && answered())
+            ended = SendEnd::Answered;
+        if (!ended && std::chrono::steady_clock::now() >= end)
+            ended = SendEnd::Overdue;
+        return ended.has_value();
+    };
+    return WaitUntil(is_over, std::nullopt) ? *ended : SendEnd::Interrupted;
 }
 
 }  // namespace vorp

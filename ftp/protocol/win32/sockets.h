@@ -2,6 +2,7 @@
 // socket is non-blocking. A cancelled call fails with WSAEINTR.
 #pragma once
 
+#include "common/file_block.h"
 #include "ftp/protocol/win32/cancellation.h"
 
 #include <winsock.h>
@@ -16,11 +17,7 @@
 
 namespace vorp {
 
-/// File data move in blocks of this size, and a send goes out in pieces of at most this size. A socket call costs
-/// about as much under Wine whatever its size, so the block size sets a transfer's speed.
-constexpr std::size_t data_block_size = 64 * 1024;
-
-using DataBlock = std::array<char, data_block_size>;
+using DataBlock = std::array<char, file_block_size>;
 
 /// The socket layer makes an event for each thread at the thread's first socket call that may wait, and holds it for
 /// the thread's life. The window thread makes such calls only once the user ends a transfer, and calls this at its
@@ -46,9 +43,10 @@ bool AwaitInput(SOCKET socket, std::chrono::steady_clock::time_point end);
 /// Logs a failure.
 bool SendAll(SOCKET socket, std::string_view data);
 
-/// While one lives, every wait of its thread on another socket watches this one too: `arrived` is called when input
-/// or an end comes on it, takes what it can, and tells whether the wait must end. The call that waited then fails with
-/// WSAECONNABORTED. A transfer uses it to hear the server on the control connection while it waits for the data.
+/// While one lives, every wait of its thread on another socket watches this one too: `arrived` is called as it begins,
+/// and when input or an end comes on the socket; it takes what it can, and tells whether the waits must end. From then
+/// on a call still takes what is ready, but one that would wait fails with WSAECONNABORTED. A transfer uses it to hear
+/// the server on the control connection while it waits for the data.
 class WatchedSocket {
 public:
     WatchedSocket(SOCKET socket, std::function<bool()> arrived);
@@ -78,9 +76,22 @@ enum class Closing {
     Abortive,  ///< Resets the connection, so that the server cannot take half a file for the whole.
 };
 
-/// Closes the socket, if it is open, and makes it INVALID_SOCKET. A graceful close waits up to `lingering` for what
-/// was sent to be taken.
-void CloseSocket(SOCKET& socket, Closing closing = Closing::Graceful,
-                 std::chrono::seconds lingering = std::chrono::seconds{5});
+/// Closes the socket, if it is open, and makes it INVALID_SOCKET. No close waits: what a graceful one leaves unsent,
+/// the system sends on its own. A close that lingered would hold Wine's own server, and so the windows of every
+/// program, until the peer had taken the data.
+void CloseSocket(SOCKET& socket, Closing closing = Closing::Graceful);
+
+enum class SendEnd {
+    Closed,       ///< The peer has taken all, and closed its end.
+    Answered,     ///< `answered` said yes first.
+    Overdue,      ///< The peer had not closed by the end of the wait.
+    Interrupted,  ///< A watched socket ended the wait, or the operation was cancelled.
+};
+
+/// Ends a connection on which all has been sent: tells the peer that nothing more comes, and waits until the peer has
+/// taken the rest and closed its end, or until `answered` says yes, for as long as `end` allows. What the peer sends
+/// meanwhile is dropped. The wait is the one that every socket call makes, and so it watches what they watch and stops
+/// at a cancellation. The socket stays open.
+SendEnd AwaitPeerClose(SOCKET socket, std::chrono::steady_clock::time_point end, const std::function<bool()>& answered);
 
 }  // namespace vorp

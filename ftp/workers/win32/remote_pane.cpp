@@ -109,6 +109,7 @@ bool ShowRemoteDirectory(const std::wstring& mask, Refresh refresh)
     FillList(IDC_REMOTE_DIRS, listing.directories);
     FillList(IDC_REMOTE_FILES, listing.files);
     remoteSizes = std::move(listing.sizes);
+    remoteLinks = std::move(listing.links);
     return fetched.has_value();
 }
 
@@ -127,6 +128,7 @@ bool DoRemoteDirList(Refresh refresh)
     FillList(IDC_REMOTE_DIRS, {});
     FillList(IDC_REMOTE_FILES, {});
     remoteSizes.clear();
+    remoteLinks.clear();
     bool listed = false;
     if (!connection.connected)
         SetControlText(IDC_REMOTE_PATH, L"");

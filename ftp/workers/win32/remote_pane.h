@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace vorp {
@@ -15,6 +16,9 @@ void ReadRemoteDirectory();
 
 /// The sizes in bytes that the pane's listing gives for its files, where its host type's listing has them.
 inline std::map<std::wstring, std::int64_t, std::less<>> remoteSizes;
+
+/// The names of the pane's listing that are symbolic links, which are in both of its lists.
+inline std::set<std::wstring, std::less<>> remoteLinks;
 
 enum class Refresh {
     AfterOperation,  ///< The status lines go on showing how the operation before went, unless the listing fails.

@@ -1,6 +1,8 @@
-// How a series of files or a tree ended: what it moved, what failed, what it never tried, and why it stopped. Whatever
-// ends it, the user learns which files did not come, which they would otherwise take to be copied.
+// The record of how a series of files or a tree is going, and the summary that it logs at its end (see
+// transfer_summary.h for what the summary says).
 #pragma once
+
+#include "ftp/protocol/transfer_summary.h"
 
 #include <string>
 
@@ -12,18 +14,15 @@ void BeginSummary();
 /// Notes the file or directory that the operation is at, which a stop then names.
 void NoteCurrent(const std::wstring& name);
 
-/// Whether the operation stops after a failure at the current file or directory: when the connection is lost or
-/// silent, the operation aborted, or the local side took no data; and in a series after any failure.
-bool StopsAfterFailure(bool any_failure_stops);
-
-/// Whether the operation has stopped, for one of the reasons above, and so goes no further.
-bool Stopped();
+/// Records that the operation stops, for the reason that the message tells, at the file or directory noted last. The
+/// first stop is the one that counts; a message of 0 records nothing.
+void RecordStop(unsigned message);
 
 void NoteNotTried(std::size_t files, std::size_t directories);
 
-/// Logs the summary, and then the rate of the whole when `rate_message` is not 0. A stopped worker may not log, so it
-/// leaves the lines for the window to log once it has closed what the worker left.
-void LogSummary(unsigned rate_message);
+/// Logs the summary. A stopped worker may not log, so it leaves the lines for the window to log once it has closed
+/// what the worker left.
+void LogSummary(Operation operation);
 
 /// On the window thread, after a stopped worker: logs what its summary left.
 void LogLeftSummary();

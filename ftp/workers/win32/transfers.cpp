@@ -11,6 +11,7 @@
 #include "ftp/ui/win32/log.h"
 #include "ftp/ui/win32/prompts.h"
 #include "ftp/workers/win32/remote_pane.h"
+#include "ftp/workers/win32/stopping.h"
 #include "ftp/workers/win32/summary.h"
 
 namespace vorp {
@@ -44,8 +45,10 @@ void TransferEach(const Names& names, bool any_failure_stops, const std::functio
         if (transfer(index) != FileOutcome::Failed)
             continue;
         ++totals.failedCount;
-        if (StopsAfterFailure(any_failure_stops))
+        if (const unsigned reason = ReasonToStop(any_failure_stops); reason != 0) {
+            RecordStop(reason);
             return NoteNotTried(names.size() - index - 1, 0);
+        }
     }
 }
 
@@ -55,7 +58,7 @@ void ForEachFile(const Names& names, const std::function<FileOutcome(std::size_t
     BeginSummary();
     TransferEach(names, true, transfer);
     if (names.size() > 1)
-        LogSummary(0);
+        LogSummary(Operation::Series);
 }
 
 std::wstring DroppedFileName(const std::wstring& path)

@@ -12,6 +12,7 @@
 #include "ftp/ui/win32/log.h"
 #include "ftp/ui/win32/window_thread.h"
 #include "ftp/workers/win32/remote_pane.h"
+#include "ftp/workers/win32/stopping.h"
 #include "ftp/workers/win32/summary.h"
 #include "ftp/workers/win32/transfers.h"
 
@@ -29,6 +30,7 @@ constexpr int deepest_level = 32;
 struct Subdirectory {
     std::wstring name;
     bool isLink = false;
+    bool failedAsFile = false;  // A link that was listed as a file too, and failed as one: it counts as that file.
 };
 
 using Subdirectories = std::vector<Subdirectory>;
@@ -45,7 +47,6 @@ struct Walk {
 
     std::vector<std::wstring> remoteAbove{};  // Where the walk began, and the remote directories that it is in.
     bool loopSeen = false;
-    bool incomplete = false;
 };
 
 struct Place {
@@ -76,7 +77,7 @@ bool ReturnTo(const Place& place)
 {
     const bool local_is_back = EnterLocal(place.local);
     if (DoCwd(place.remote) != Reply::Complete) {
-        if (!Stopped())
+        if (ReasonToStop(false) == 0)
             LogMessage(IDS_CWD_FAILED);
         return false;
     }
@@ -122,6 +123,8 @@ std::wstring MakeReceivedDirectory(const std::wstring& remote_name)
         if (const DWORD attributes = GetFileAttributesW(path.c_str()); attributes != INVALID_FILE_ATTRIBUTES)
             return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
         created = CreateDirectoryW(path.c_str(), nullptr);
+        if (!created)
+            NoteLocalFailure(GetLastError());
         return !created;
     };
     const std::wstring name = MakeLocalDirectoryName(remote_name, unusable);
@@ -195,23 +198,39 @@ std::optional<Subdirectories> SendLevel(Walk&)
     return below;
 }
 
-// Gives the names that arrived. A link is listed both as a file and as a directory, so its failure as a file only
-// shows which of the two it is, and counts for nothing.
-NameSet ReceiveFiles(const Names& files, const NameSet& directories)
-{
+// A link is one entry, though it is listed both as a file and as a directory. It is tried as a file first, and as a
+// directory only when it does not come as a file.
+struct LevelFiles {
     NameSet received;
+    NameSet linksLeft;    // Links that were tried as files, and did not come.
+    NameSet failedLinks;  // Those of them that failed.
+};
+
+LevelFiles ReceiveFiles(const Names& files, const NameSet& links)
+{
+    LevelFiles level;
     for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::wstring& name = files[index];
         const FileOutcome outcome = ReceiveFile(files, index);
         if (outcome == FileOutcome::Moved)
-            received.insert(files[index]);
-        else if (outcome == FileOutcome::Failed && !directories.contains(files[index]))
+            level.received.insert(name);
+        else if (links.contains(name))
+            level.linksLeft.insert(name);
+        if (outcome != FileOutcome::Failed)
+            continue;
+        // A link's failure counts once its directory has been tried too.
+        if (links.contains(name))
+            level.failedLinks.insert(name);
+        else
             ++totals.failedCount;
-        if (outcome == FileOutcome::Failed && StopsAfterFailure(false)) {
+        const unsigned reason = ReasonToStop(false);
+        RecordStop(reason);
+        if (reason != 0) {
             NoteNotTried(files.size() - index - 1, 0);
             break;
         }
     }
-    return received;
+    return level;
 }
 
 std::optional<Subdirectories> ReceiveLevel(Walk&)
@@ -221,19 +240,44 @@ std::optional<Subdirectories> ReceiveLevel(Walk&)
         LogMessage(IDS_REMOTE_SELECTION_FAILED);
         return std::nullopt;
     }
-    const Names files = WithoutRepeats(*listed);
+    const NameSet links{remoteLinks.begin(), remoteLinks.end()};
     const Names directories = SelectAll(IDC_REMOTE_DIRS).value_or(Names{});
-    const NameSet received = ReceiveFiles(files, {directories.begin(), directories.end()});
-    const NameSet listed_as_files{files.begin(), files.end()};
+    const LevelFiles level = ReceiveFiles(WithoutRepeats(*listed), links);
 
+    // A link that came as a file, or that a stop left untried, has had its count. A name that two lines list, one as a
+    // file and one as a directory, is two entries, and the directory takes a local name of its own.
     Subdirectories below = SubdirectoriesAmong(IDC_REMOTE_DIRS, directories);
-    std::erase_if(below, [&](const Subdirectory& directory) { return received.contains(directory.name); });
-    for (Subdirectory& directory : below)
-        directory.isLink = listed_as_files.contains(directory.name);
+    std::erase_if(below, [&](const Subdirectory& directory) {
+        return links.contains(directory.name) && !level.linksLeft.contains(directory.name);
+    });
+    for (Subdirectory& directory : below) {
+        directory.isLink = links.contains(directory.name);
+        directory.failedAsFile = level.failedLinks.contains(directory.name);
+    }
     return below;
 }
 
 void WalkLevel(Walk& walk, const Subdirectories& directories, int level);
+
+// An entry that was listed as a file counts as one, whatever became of it as a directory.
+void CountFailed(const Subdirectory& directory)
+{
+    ++(directory.failedAsFile ? totals.failedCount : totals.foldersFailed);
+}
+
+void CountNotTried(const Subdirectory& directory)
+{
+    if (directory.failedAsFile)
+        ++totals.failedCount;
+    else
+        NoteNotTried(0, 1);
+}
+
+void CountNotTried(const Subdirectories& directories, std::size_t first)
+{
+    std::for_each(directories.begin() + static_cast<std::ptrdiff_t>(first), directories.end(),
+                  [](const Subdirectory& directory) { CountNotTried(directory); });
+}
 
 Entry Visit(Walk& walk, const std::wstring& name, int level)
 {
@@ -243,10 +287,7 @@ Entry Visit(Walk& walk, const std::wstring& name, int level)
     const std::optional<Subdirectories> below = walk.moveFiles(walk);
     if (!below)
         return Entry::Failed;
-    if (Stopped())
-        NoteNotTried(0, below->size());
-    else
-        WalkLevel(walk, *below, level + 1);
+    WalkLevel(walk, *below, level + 1);
     return Entry::Entered;
 }
 
@@ -254,34 +295,41 @@ void WalkDirectories(Walk& walk, const Subdirectories& directories, int level, c
 {
     for (std::size_t index = 0; index < directories.size(); ++index) {
         const Subdirectory& directory = directories[index];
+        const unsigned reason = ReasonToStop(false);
+        RecordStop(reason);
+        if (reason != 0)
+            return CountNotTried(directories, index);
         // Two loops would branch at every level, and take for ever to reach the limit everywhere.
         if (directory.isLink && walk.loopSeen) {
-            NoteNotTried(0, 1);
+            CountNotTried(directory);
             continue;
         }
-        if (Stopped())
-            return NoteNotTried(0, directories.size() - index);
 
+        // A directory that an Abort or the time-out cuts off as it is entered was not tried; the stop names it.
         const Entry entry = Visit(walk, directory.name, level);
+        RecordStop(ReasonToStop(false));
         if (entry == Entry::Failed) {
-            ++totals.foldersFailed;
-            StopsAfterFailure(false);
+            if (WorkerStopped())
+                CountNotTried(directory);
+            else
+                CountFailed(directory);
         }
-        walk.incomplete |= entry != Entry::Entered;
         // Where the way back fails, the rest of this level would go to the wrong place.
-        if (!ReturnTo(here)) {
-            walk.incomplete = true;
-            return NoteNotTried(0, directories.size() - index - 1);
-        }
+        if (!ReturnTo(here))
+            return CountNotTried(directories, index + 1);
     }
 }
 
 void WalkLevel(Walk& walk, const Subdirectories& directories, int level)
 {
+    const unsigned reason = ReasonToStop(false);
+    RecordStop(reason);
+    if (reason != 0)
+        return CountNotTried(directories, 0);
     if (level > deepest_level && !directories.empty()) {
         LogMessage(IDS_TOO_DEEP, {deepest_level});
-        walk.loopSeen = walk.incomplete = true;
-        return NoteNotTried(0, directories.size());
+        walk.loopSeen = true;
+        return CountNotTried(directories, 0);
     }
 
     const Place here;
@@ -305,15 +353,14 @@ void SendDirsThread()
 {
     Walk walk{EnterToSend, SendLevel};
     WalkSelection(walk, IDC_LOCAL_DIRS);
-    const bool incomplete = walk.incomplete || totals.failedCount > 0 || Stopped();
-    LogSummary(incomplete ? IDS_LARGE_SEND_FAILED : IDS_LARGE_SEND_SUCCEEDED);
+    LogSummary(Operation::SendingTree);
 }
 
 void RecvDirsThread()
 {
     Walk walk{EnterToReceive, ReceiveLevel};
     WalkSelection(walk, IDC_REMOTE_DIRS);
-    LogSummary(IDS_TOTAL_RECEIVED);
+    LogSummary(Operation::ReceivingTree);
 }
 
 }  // namespace vorp

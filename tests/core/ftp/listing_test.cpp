@@ -162,6 +162,26 @@ TEST(Listing, GivesTheSizesOfFilesInTheUsualColumns)
     EXPECT_TRUE(ParseListing(L"LOGIN.COM;3    2  1-JAN-1995\n", HostType::VmsUcx).sizes.empty());
 }
 
+// A link is one entry in both lists; two lines that give one name, as a file and as a directory, are two entries.
+TEST(Listing, TellsLinksFromNamesListedTwice)
+{
+    using Links = std::set<std::wstring, std::less<>>;
+    const Listing unix_twice = ParseListing(L"lrwxrwxrwx 1 ann staff 7 Jan  2 10:00 bin -> usr/bin\r\n"
+                                            L"-rw-r--r-- 1 ann staff 5 Jan  2 10:00 both\r\n"
+                                            L"drwxr-xr-x 2 ann staff 512 Jan  2 10:00 both\r\n",
+                                            HostType::Unix);
+    EXPECT_EQ(unix_twice.directories, (Names{L"bin", L"both"}));
+    EXPECT_EQ(unix_twice.files, (Names{L"bin", L"both"}));
+    EXPECT_EQ(unix_twice.links, (Links{L"bin"}));
+
+    const Listing nt_twice = ParseListing(L"01-02-95  10:00AM      1,200 both\r\n"
+                                          L"01-02-95  10:00AM      <DIR>          both\r\n",
+                                          HostType::WindowsNt);
+    EXPECT_EQ(nt_twice.directories, (Names{L"both"}));
+    EXPECT_EQ(nt_twice.files, (Names{L"both"}));
+    EXPECT_TRUE(nt_twice.links.empty());
+}
+
 TEST(Listing, NtServerInUnixModeIsReadAsUnixFromThereOn)
 {
     for (const std::wstring permissions : {L"-rwxrwxrwx", L"-r-xr-xr-x", L"f-------- "}) {

@@ -3,7 +3,7 @@ import pytest
 
 from support.cutting_proxy import CuttingProxy
 from support.ftp_servers import pyftpdlib, vsftpd
-from support.vorp import Options, Remote, read_tree, write_tree
+from support.vorp import Options, Remote, read_tree, summary, write_tree
 
 TREE = {"top/a/1": b"1", "top/b/2": b"2", "top/c/3": b"3"}
 
@@ -24,11 +24,10 @@ def test_a_folder_whose_listing_is_cut_fails_alone(start_vorp, proxy, remote, lo
 
     assert read_tree(local) == {name: content for name, content in TREE.items() if not name.startswith("top/b/")}
     assert "Failed: directory b cannot be listed whole, and nothing in it is received" in vorp.log
-    assert "1 directory(s) failed; not tried: 0 file(s), 0 directory(s)\n" \
-           "2 file(s) transmitted, 0 file(s) failed, 3 directory(s) created" in vorp.log
+    assert summary(2, 0, 3, folders_failed=1) in vorp.log
 
 
-def test_a_folder_that_cannot_be_entered_fails_alone(start_vorp, proxy, remote, local):
+def test_a_link_that_leads_nowhere_fails_alone_as_one_file(start_vorp, proxy, remote, local):
     write_tree(remote, {name: content for name, content in TREE.items() if not name.startswith("top/b/")})
     (remote / "top" / "b").symlink_to(remote / "nowhere")
     vorp = start_vorp().connect(proxy.port)
@@ -37,8 +36,8 @@ def test_a_folder_that_cannot_be_entered_fails_alone(start_vorp, proxy, remote, 
 
     assert read_tree(local) == {"top/a/1": b"1", "top/c/3": b"3"}
     assert "Failed: directory b cannot be entered, and nothing in it is moved" in vorp.log
-    assert "1 directory(s) failed; not tried: 0 file(s), 0 directory(s)\n" \
-           "2 file(s) transmitted, 0 file(s) failed, 3 directory(s) created" in vorp.log
+    # It is listed as a file, and counts as one.
+    assert summary(2, 1, 3) in vorp.log and "directory(s) failed" not in vorp.log
 
 
 def test_a_file_cut_short_in_order_fails_and_the_older_one_is_kept(start_vorp, proxy, remote, local):

@@ -6,7 +6,7 @@ import pytest
 
 from support.desktop import windows_path
 from support.ftp_servers import LOOPBACK, PASSWORD, pyftpdlib, vsftpd
-from support.vorp import CONFIG_KEY, Local, Main, Remote, read_tree, store_values, write_tree
+from support.vorp import CONFIG_KEY, Local, Main, Remote, read_tree, store_values, summary, write_tree
 from support.windows import DOUBLE_CLICKED, IDNO, IDYES
 
 NOISE = random.Random(1).randbytes(300_000)
@@ -88,7 +88,7 @@ def test_sends_whole_trees(start_vorp, port, remote, local):
     vorp.transfer(Local.DIRS, *vorp[Local.DIRS].items)
 
     assert read_tree(remote) == TREE
-    assert "6 file(s) transmitted, 5 directory(s) created" in vorp.log
+    assert summary(6, created=5) in vorp.log
     assert vorp[Remote.DIRS].visible and sorted(vorp[Remote.DIRS].items) == ["!first", "..", "top"]
 
 
@@ -99,7 +99,7 @@ def test_receives_whole_trees(start_vorp, port, remote, local):
     vorp.transfer(Remote.DIRS, *vorp[Remote.DIRS].items)
 
     assert read_tree(local) == TREE
-    assert "6 file(s) transmitted, 6 directory(s) created" in vorp.log
+    assert summary(6, created=6) in vorp.log
     assert vorp[Local.GOTO].enabled and vorp[Local.PATH].text.endswith("my pc")
 
 
@@ -116,12 +116,11 @@ def test_a_tree_goes_on_past_what_it_cannot_take(start_vorp, remote, local):
                                     "top/data.000/inner.txt": b"4", "sent/x.denied": b"refused", "sent/y.txt": b"5"}
         assert "Directory data is received as data.000, as its own name cannot be used here" in vorp.log
         assert "Directory up is skipped, it leads back to /" in vorp.log
-        assert vorp.log.endswith("4 file(s) transmitted, 1 file(s) failed, 2 directory(s) created\n"
-                                 "9 bytes received in 4.00 seconds, (0.00Kbytes/sec)")
+        assert vorp.log.endswith(summary(4, 1, 2) + "\n9 bytes received in 4.00 seconds, (0.00Kbytes/sec)")
 
         vorp.transfer(Local.DIRS, "sent")
         assert read_tree(remote / "sent") == {"y.txt": b"5"}
-        assert "1 file(s) transmitted, 1 file(s) failed, 1 directory(s) created" in vorp.log
+        assert summary(1, 1, 1) in vorp.log
 
 
 def test_fetches_the_file_on_the_command_line(bare_desktop, ftp_service_at, port, remote, local):

@@ -7,7 +7,7 @@ import time
 import pytest
 
 from support.scripted_ftp import GREETING, SILENCE, listing_line
-from support.vorp import SB_LINEDOWN, WM_VSCROLL, Host, Local, Main, Remote, read_tree, write_tree
+from support.vorp import SB_LINEDOWN, WM_VSCROLL, Host, Local, Main, Remote, read_tree, summary, write_tree
 from support.waiting import DEADLINE, wait_for, wait_until_equal
 
 TIMED_OUT = "Timer has expired\nTimer cancelled a blocking call"
@@ -42,8 +42,7 @@ def test_abort_ends_a_receive(start_vorp, server, local):
         r"1234 bytes received in 1\.00 seconds, \(1\.21Kbytes/sec\), transfer failed\n"
         "No file a is made, as the transfer failed\n"
         r"Waiting for Abort Response message\. \(550\)\n426 Aborted\nGot abort response = 426 \nRemote Operation Aborted\n"
-        r"Stopped at a: the transfer was aborted\n0 directory\(s\) failed; not tried: 1 file\(s\), 0 directory\(s\)\n"
-        r"0 file\(s\) transmitted, 1 file\(s\) failed, 0 directory\(s\) created$",
+        r"Stopped at a: the transfer was aborted\n" + re.escape(summary(0, 1, 0, files_left=1)) + "$",
         vorp.log,
     )
     server.expect_last("RETR a")
@@ -79,8 +78,7 @@ def test_abort_ends_the_sending_of_a_tree(start_vorp, server, local):
     wait_until_equal(lambda: [command.split()[0] for command in server.commands], ["PWD", "TYPE", "PORT", "LIST"])
     assert vorp[Local.FILES].visible and vorp[Local.GOTO].enabled
     assert ("Remote Operation Aborted\nStopped at a: the transfer was aborted\n"
-            "0 directory(s) failed; not tried: 1 file(s), 0 directory(s)\n"
-            "0 file(s) transmitted, 1 file(s) failed, 1 directory(s) created") in vorp.log
+            + summary(0, 1, 1, files_left=1)) in vorp.log
 
 
 def test_the_status_lines_show_how_an_operation_ended_and_not_the_listing_after_it(start_vorp, server, local):

@@ -6,7 +6,8 @@ import pytest
 
 from support.ftp_servers import LOOPBACK, PASSWORD
 from support.scripted_ftp import SILENCE, Session, listing_line, reset
-from support.vorp import CONFIG_KEY, PROMPT_FLAG, Host, Local, Main, Options, Remote, read_tree, store_values, write_tree
+from support.vorp import (CONFIG_KEY, PROMPT_FLAG, Host, Local, Main, Options, Remote, read_tree, store_values, summary,
+                          write_tree)
 from support.waiting import DEADLINE, wait_for, wait_until_equal
 from support.windows import IDCANCEL, IDOK, IDYES
 
@@ -54,14 +55,13 @@ def test_a_failed_receive_ends_the_series_whatever_the_server_says(start_vorp, s
     wait_until_equal(lambda: vorp.receive_counter.text, "5000")
     cut.set()
     vorp.wait_until_idle()
-    one_left = "0 directory(s) failed; not tried: 1 file(s), 0 directory(s)\n"
-    none_moved = "0 file(s) transmitted, 1 file(s) failed, 0 directory(s) created"
-    assert "recv: " in vorp.log and vorp.log.endswith(f"Stopped after cut failed\n{one_left}{none_moved}")
+    one_left = summary(0, 1, 0, files_left=1)
+    assert "recv: " in vorp.log and vorp.log.endswith("Stopped after cut failed\n" + one_left)
     assert vorp.receive_counter.text == ""
 
     for name in ("large", "small"):
         vorp.transfer(Remote.FILES, name, "z")
-        assert re.search(f"bps, transfer failed\n(.*\n)*Stopped (after|at) {name}\\b.*\n{re.escape(one_left + none_moved)}$",
+        assert re.search(f"bps, transfer failed\n(.*\n)*Stopped (after|at) {name}\\b.*\n{re.escape(one_left)}$",
                          vorp.log)
     assert "RETR z" not in server.commands
 

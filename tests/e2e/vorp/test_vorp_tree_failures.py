@@ -8,20 +8,12 @@ import time
 import pytest
 
 from support.scripted_ftp import Session, listing_line, reset
-from support.vorp import Host, Local, Main, Options, Remote, read_tree, write_tree
+from support.vorp import Host, Local, Main, Options, Remote, read_tree, summary, write_tree
 from support.waiting import DEADLINE, wait_for
 
 
 def directories(*names):
     return "".join(listing_line(name, "d") for name in names)
-
-
-def summary(transmitted, failed, created, folders_failed=0, files_left=0, folders_left=0):
-    lines = []
-    if folders_failed or files_left or folders_left:
-        lines.append(f"{folders_failed} directory(s) failed; not tried: {files_left} file(s), {folders_left} directory(s)")
-    lines.append(f"{transmitted} file(s) transmitted, {failed} file(s) failed, {created} directory(s) created")
-    return "\n".join(lines)
 
 
 def cut_by_reset(session, _mask):
@@ -190,17 +182,43 @@ def small_disk(local):
 
 
 def test_a_full_disk_stops_the_tree_and_says_so(start_vorp, server, small_disk):
-    server.listings = {"/": directories("top")}
+    server.listings = {"/": directories("top", "y", "z")}
     server.files = {"/top/a": bytes(100_000), "/top/b": bytes(300_000), "/top/c": b"c", "/top/d": b"d"}
     write_tree(small_disk, {"top/b": b"older"})
     vorp = start_vorp().connect(server.port)
     vorp.set_options({Options.RECEIVE_UNIQUE: False})
 
-    vorp.transfer(Remote.DIRS, "top")
+    vorp.transfer(Remote.DIRS, "top", "y", "z")
 
     assert read_tree(small_disk) == {"top/a": bytes(100_000), "top/b": b"older"}
-    assert "RETR c" not in server.commands
-    assert "Stopped at b: the local disk takes no more data\n" + summary(1, 1, 0, files_left=2) in vorp.log
+    assert "RETR c" not in server.commands and "CWD y" not in server.commands
+    assert "Stopped at b: the local disk takes no more data\n" + \
+           summary(1, 1, 0, files_left=2, folders_left=2) in vorp.log
+
+
+@pytest.fixture
+def sealed():
+    """Seals folders so that the files in them can be changed, but none made or removed, even by root."""
+    folders = []
+    yield lambda folder: (subprocess.run(["chattr", "+i", folder], check=True), folders.append(folder))
+    for folder in folders:
+        subprocess.run(["chattr", "-i", folder], check=True)
+
+
+def test_a_folder_that_takes_no_new_file_fails_its_files_alone_and_the_tree_goes_on(start_vorp, server, local,
+                                                                                     sealed):
+    server.listings = {"/": directories("top", "zlater")}
+    server.files = {"/top/a": b"newer", "/top/b": b"b", "/zlater/c": b"c"}
+    write_tree(local, {"top/a": b"older"})
+    sealed(local / "top")
+    vorp = start_vorp().connect(server.port)
+    vorp.set_options({Options.RECEIVE_UNIQUE: False})
+
+    vorp.transfer(Remote.DIRS, "top", "zlater")
+
+    assert read_tree(local) == {"top/a": b"older", "zlater/c": b"c"}
+    # The log keeps only its last lines: those of the older file have gone.
+    assert "failed to open file b (13)" in vorp.log and "Stopped" not in vorp.log and summary(1, 2, 1) in vorp.log
 
 
 def test_a_lost_connection_stops_the_tree_and_tells_what_was_not_tried(start_vorp, server, local):
@@ -276,3 +294,102 @@ def test_a_slow_send_waits_for_its_reply_only_once_its_data_have_gone(start_vorp
     assert server.files == {"/slow.bin": bytes(size)}
     seconds = float(re.search(r"600000 bytes transmitted in (\d+)\.00 seconds, .* transfer succeeded", vorp.log)[1])
     assert seconds >= 5
+
+
+@pytest.mark.parametrize("direction", ["receive", "send"])
+def test_a_tree_that_moves_nothing_still_ends_with_its_summary(start_vorp, server, local, direction):
+    if direction == "receive":
+        server.listings = {"/": directories("top"), "/top": directories("empty"), "/top/empty": ""}
+    else:
+        (local / "top" / "empty").mkdir(parents=True)
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Remote.DIRS if direction == "receive" else Local.DIRS, "top")
+
+    assert vorp.log.endswith(summary(0, created=2))
+
+
+def link_line(name):
+    return f"lrwxrwxrwx 1 ann staff 7 Jan  2 10:00 {name} -> elsewhere\r\n"
+
+
+def test_a_link_that_fails_both_as_a_file_and_as_a_folder_counts_as_one_failed_file(start_vorp, server, local):
+    server.listings = {"/": directories("top"), "/top": listing_line("gone") + link_line("ln") + listing_line("z")}
+    server.files = {"/top/z": b"z"}
+    server.refused = {"/top/ln"}
+    vorp = start_vorp().connect(server.port)
+
+    vorp.transfer(Remote.DIRS, "top")
+
+    assert read_tree(local) == {"top/z": b"z"}
+    assert "Failed: directory ln cannot be entered" in vorp.log
+    assert summary(1, 2, 1) in vorp.log
+
+
+def nt_line(name, size=None):
+    return f"01-02-95  10:00AM      {'<DIR>         ' if size is None else size} {name}\r\n"
+
+
+NAMED_TWICE = {
+    "UNIX (Default)": {"/": directories("top"), "/top": listing_line("both", size=4) + directories("both"),
+                       "/top/both": listing_line("x")},
+    "Microsoft Windows NT": {"/": nt_line("top"), "/top": nt_line("both", 4) + nt_line("both"),
+                             "/top/both": nt_line("x", 1)},
+}
+
+
+@pytest.mark.parametrize("host_type", NAMED_TWICE)
+def test_a_name_listed_as_a_file_and_as_a_folder_is_received_as_both(start_vorp, server, local, host_type):
+    server.listings = NAMED_TWICE[host_type]
+    server.files = {"/top/both": b"file", "/top/both/x": b"x"}
+    vorp = start_vorp().connect(server.port, {Host.TYPE: host_type})
+
+    vorp.transfer(Remote.DIRS, "top")
+
+    assert read_tree(local) == {"top/both": b"file", "top/both.000/x": b"x"}
+    assert summary(2, created=2) in vorp.log
+
+
+def test_a_link_left_by_a_stop_is_counted_once_and_so_is_each_folder_after_it(start_vorp, server, local):
+    server.listings = {"/": directories("top", "y", "z"),
+                       "/top": listing_line("a") + listing_line("b") + link_line("ln") + directories("sub")}
+    server.files = {"/top/a": b"a", "/top/b": b"b"}
+    vorp = start_vorp().connect(server.port)
+    server.script("RETR", Session.retr, lambda session, _: session.break_off())
+
+    vorp.transfer(Remote.DIRS, "top", "y", "z")
+
+    assert read_tree(local) == {"top/a": b"a"}
+    assert "Stopped at b: the connection to the server is lost\n" + \
+           summary(1, 1, 1, files_left=1, folders_left=3) in vorp.log
+
+
+@pytest.mark.parametrize("ending", ["abort", "time-out"])
+def test_a_folder_that_a_stop_cuts_off_as_it_is_entered_is_not_tried(start_vorp, server, local, ending):
+    server.listings = {"/": directories("top"), "/top": directories("a", "b", "c")}
+    server.files = {"/top/a/1": b"1"}
+    vorp = start_vorp().connect(server.port, {Host.TIMEOUT: 2 if ending == "time-out" else 30})
+    server.script("CWD", Session.cwd, Session.cwd, Session.cwd, lambda session, _: None)
+
+    vorp[Remote.DIRS].select("top")
+    vorp.begin(Main.RECEIVE)
+    wait_for(lambda: "CWD b" in server.commands, "the folder to be entered")
+    if ending == "abort":
+        vorp.do(Main.ABORT)
+    else:
+        vorp.wait_until_idle()
+
+    reason = "the transfer was aborted" if ending == "abort" else "the server did not answer in time"
+    assert f"Stopped at b: {reason}\n" + summary(1, 0, 2, folders_left=2) in vorp.log
+    assert "Failed: directory b" not in vorp.log
+
+
+def test_a_sent_tree_with_a_refused_file_says_that_it_failed(start_vorp, server, local):
+    write_tree(local, {"top/a": bytes(2000), "top/b": bytes(2000)})
+    vorp = start_vorp().connect(server.port)
+    server.script("STOR", Session.stor, lambda session, _: session.reply("553 Not allowed"))
+
+    vorp.transfer(Local.DIRS, "top")
+
+    assert server.files == {"/top/a": bytes(2000)}
+    assert re.search(re.escape(summary(1, 1, 1)) + r"\n2000 bytes transmitted in .*, transfer failed$", vorp.log)

@@ -1,6 +1,6 @@
 """Whole directories, where some of them cannot be entered or never end."""
 from support.scripted_ftp import SILENCE, Session, listing_line
-from support.vorp import Local, Main, Options, Remote, read_tree, write_tree
+from support.vorp import Local, Main, Options, Remote, read_tree, summary, write_tree
 from support.waiting import wait_for
 from support.windows import LIST_MESSAGES
 
@@ -20,8 +20,7 @@ def test_a_directory_that_cannot_be_entered_fails_and_the_rest_of_its_level_is_r
     assert read_tree(local) == {"one/c/c": b"c", "one/d/d": b"d", "two/e": b"arrives"}
     assert not (local / "one" / "locked").exists() and server.session.directory == "/"
     assert "Failed: directory locked cannot be entered, and nothing in it is moved" in vorp.log
-    assert "1 directory(s) failed; not tried: 0 file(s), 0 directory(s)\n" \
-           "3 file(s) transmitted, 0 file(s) failed, 4 directory(s) created\n9 bytes received in" in vorp.log
+    assert summary(3, 0, 4, folders_failed=1) + "\n9 bytes received in" in vorp.log
 
 
 def test_a_directory_that_cannot_be_entered_is_sent_no_files(start_vorp, server, local):
@@ -87,8 +86,7 @@ def test_local_link_loops_end_too(start_vorp, server, local):
 
     server.expect(["MKD top"] + ["MKD a"] * 31, "MKD")
     # The two links below the limit, and each b that follows an a which reached it, are not tried.
-    assert "0 directory(s) failed; not tried: 0 file(s), 33 directory(s)\n" \
-           "0 file(s) transmitted, 0 file(s) failed, 32 directory(s) created" in vorp.log
+    assert summary(0, 0, 32, folders_left=33) in vorp.log
     assert "bytes transmitted" not in vorp.log
 
 
@@ -112,5 +110,4 @@ def test_a_tree_that_sends_no_file_reports_no_bytes(start_vorp, server, local):
 
     server.expect(["MKD tree", "MKD sub"], "MKD")
     assert "directory sub cannot be entered" in vorp.log and "bytes transmitted" not in vorp.log
-    assert vorp.log.endswith("1 directory(s) failed; not tried: 0 file(s), 0 directory(s)\n"
-                             "0 file(s) transmitted, 0 file(s) failed, 2 directory(s) created")
+    assert vorp.log.endswith(summary(0, 0, 2, folders_failed=1))
