@@ -72,6 +72,7 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
         return "invalid data set increment";
 
     session->ftcb.transfer.ft = std::move(file);
+    session->ftcb.transfer.state = TransferState::DataOpen;
     set_transfer_status(session, "");
     ft_send_command(session, choices, numbers);
     return std::nullopt;
@@ -79,6 +80,9 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
 
 void ft_dialog_abort(lu* session)
 {
+    // Once a transfer has ended, its outcome stays on show.
+    if (session->ftcb.transfer.state == TransferState::Idle)
+        return;
     set_transfer_status(session, "Transfer interrupted<");
     session->ftcb.transfer.flags.abort_requested = true;
     restart_reply_time(session);

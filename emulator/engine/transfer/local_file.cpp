@@ -142,6 +142,8 @@ std::string open_error_text(const std::string& name)
 bool begin_local_file(LocalFile& file)
 {
     if (file.direction == Direction::Put) {
+        if (!file.stream)
+            return false;
         std::rewind(file.stream.get());
         return true;
     }

@@ -60,6 +60,15 @@ bool keep_local_file(LocalFile& file)
     return file.direction == Direction::Put || file.partial.put_in_place(file.name);
 }
 
+/// Lets the local file go. What has not been put in place goes with it; an abort of which the host has not heard yet
+/// stays, for the host's next request.
+void end_transfer(Transfer& transfer)
+{
+    const bool abort_owed = transfer.flags.abort_requested;
+    transfer = {};
+    transfer.flags.abort_requested = abort_owed;
+}
+
 }  // namespace
 
 void set_transfer_status(lu* session, std::string_view text)
@@ -80,8 +89,7 @@ void conclude_transfer(lu* session, std::string_view message)
         set_transfer_status(session, failure_text(transfer, "error renaming file"));
     else
         set_transfer_status(session, "Transfer complete");
-    // What has not been put in place goes with the transfer.
-    transfer = {};
+    end_transfer(transfer);
 }
 
 void ft_end_transfer(lu* session, std::string_view why)
@@ -93,7 +101,7 @@ void ft_end_transfer(lu* session, std::string_view why)
     diagnostic("%s: IND$FILE %s: %s\n", program_name, transfer.ft->direction == Direction::Put ? "PUT" : "GET",
                status.c_str());
     set_transfer_status(session, status);
-    transfer = {};
+    end_transfer(transfer);
 }
 
 void ft_screen_written(lu* session)

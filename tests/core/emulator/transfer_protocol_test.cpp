@@ -142,11 +142,13 @@ TEST_F(TransferProtocol, AMalformedRequestEndsTheTransfer)
     }
 }
 
-TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedAndTheTransferGoesOn)
+TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedOnceAndTheTransferGoesOn)
 {
     const Bytes data = request(data_body("TRANS03$"));
-    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_put}, {"41", close_file},    {"45", set_cursor},
-                                                      {"46", get},          {"47", insert_header}, {"47", data}};
+    // A pair shares one reply, so a refused first request leaves the second unanswered.
+    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_put},         {"41", close_file},
+                                                      {"45", next_block},           {"46", get},
+                                                      {"47", insert_header + data}, {"47", data}};
     struct Exchange {
         Bytes request, reply;
         bool may_close = false;
@@ -164,7 +166,9 @@ TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedAndTheTransferGoesOn)
         start(direction);
         for (const Exchange& next : run) {
             for (const auto& [type, stray] : requests) {
-                const bool allowed = stray == next.request || (stray == close_file && next.may_close) ||
+                const bool begins_next = std::equal(next.request.begin(), next.request.end(), stray.begin(),
+                                                    stray.begin() + std::min(stray.size(), next.request.size()));
+                const bool allowed = begins_next || (stray == close_file && next.may_close) ||
                                      (stray == open_for_put && next.request == open_for_get);
                 if (!allowed) {
                     EXPECT_EQ(answer(stray), refusal(type, "02")) << stray << " in place of " << next.request;
@@ -212,8 +216,7 @@ TEST_F(TransferProtocol, TheHostOpensOnlyWhatTheOperatorAskedFor)
     answer(open_for_put + next_block + next_block + close_file);
     host_reports();
     EXPECT_EQ(answer(open_for_put), refusal("00", "02")) << "one OK, one transfer";
-    host_reports();
-    EXPECT_EQ(status(), "Transfer incomplete");
+    EXPECT_EQ(status(), "Transfer complete");
     EXPECT_EQ(local(), "precious");
 }
 
@@ -511,6 +514,98 @@ TEST_F(TransferProtocol, AFileThatCanNoLongerBeCreatedRefusesTheOpen)
     EXPECT_EQ(answer(open_for_get), refusal("00", "47"));
     host_reports();
     EXPECT_EQ(status(), choices.local_file + ": Error opening. No file " + choices.local_file + " is made");
+}
+
+/// The host may send what it likes once a transfer has ended: each request has one refusal, and neither the outcome
+/// nor the file changes. Nor does an Abort, with nothing left to abort.
+TEST_F(TransferProtocol, AfterItsEndTheTransferTakesNoFurtherRequest)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a whole GET", [&] { answer(open_for_get + insert("new") + close_file), host_reports(); }},
+        {"a whole PUT",
+         [&] {
+             choices.direction = Direction::Put;
+             answer(open_for_put + next_block + next_block + close_file), host_reports();
+         }},
+        {"the host's failure", [&] { answer(open_for_get + insert("new") + close_file), host_reports("TRANS13 No$"); }},
+        {"an answered abort",
+         [&] {
+             answer(open_for_get);
+             ft_dialog_abort(terminal.session);
+             answer(insert("new")), host_reports();
+         }},
+        {"a write of the screen", [&] { answer(open_for_get), terminal.host_sends(erase_write(restore_keyboard)); }},
+    };
+    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_get},
+                                                      {"00", open_for_put},
+                                                      {"00", open_message},
+                                                      {"41", close_file},
+                                                      {"45", next_block},
+                                                      {"46", get},
+                                                      {"47", insert("TRANS03 done$")},
+                                                      {"47", request(data_body("x"))},
+                                                      {"00", open_message},
+                                                      {"47", insert("TRANS03$")}};
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        write_file(choices.local_file, "older");
+        choices.direction = Direction::Get;
+        unlock();
+        ASSERT_EQ(ft_start_transfer(terminal.session, choices), std::nullopt);
+        end();
+        const std::string shown = status();
+        const std::string kept = local();
+
+        ft_dialog_abort(terminal.session);
+        EXPECT_EQ(status(), shown);
+        for (const auto& [type, late] : requests)
+            EXPECT_EQ(answer(late), refusal(type, "02")) << late;
+        EXPECT_EQ(status(), shown);
+        EXPECT_EQ(local(), kept);
+        EXPECT_EQ(files(), std::vector<std::string>{"local"});
+    }
+}
+
+TEST_F(TransferProtocol, OnceTheHostHasClosedTheDataTheirFileIsLetGo)
+{
+    for (const Direction direction : {Direction::Put, Direction::Get}) {
+        SCOPED_TRACE(direction == Direction::Put ? "PUT" : "GET");
+        write_file(choices.local_file, "older");
+        start(direction);
+        const Bytes& open = direction == Direction::Put ? open_for_put : open_for_get;
+        answer(open + (direction == Direction::Put ? next_block + next_block : insert("new")));
+        EXPECT_EQ(answer(close_file), close_ack);
+
+        EXPECT_EQ(answer(open), refusal("00", "02"));
+        EXPECT_EQ(answer(open), refusal("00", "02")) << "an open after an error begins anew only the data";
+        EXPECT_EQ(answer(next_block + insert("more")), refusal("45", "02") + refusal("47", "02"));
+        host_reports();
+        EXPECT_EQ(status(), "Transfer complete");
+        EXPECT_EQ(local(), direction == Direction::Put ? "older" : "new");
+    }
+}
+
+TEST_F(TransferProtocol, AnAbortThatTheTransferOutlivedIsStillOwedToTheHost)
+{
+    for (const Direction direction : {Direction::Get, Direction::Put}) {
+        SCOPED_TRACE(direction == Direction::Put ? "PUT" : "GET");
+        write_file(choices.local_file, "older");
+        start(direction);
+        const bool puts = direction == Direction::Put;
+        const Bytes pair = puts ? next_block : insert("more");
+        answer((puts ? open_for_put : open_for_get) + pair);
+        ft_dialog_abort(terminal.session);
+        ft_check_reply_time(terminal.session, std::chrono::steady_clock::now() + reply_time);
+        const std::string shown = status();
+        ASSERT_TRUE(shown.starts_with("Transfer cut short: the host did not answer")) << shown;
+
+        EXPECT_EQ(answer(pair), aborted) << "one reply for the pair";
+        EXPECT_EQ(answer(pair), refusal(puts ? "45" : "47", "02"));
+        EXPECT_EQ(answer(close_file), refusal("41", "02"));
+        EXPECT_EQ(answer(open_message + insert("TRANS03 done$")), refusal("00", "02") + refusal("47", "02"));
+        EXPECT_EQ(status(), shown);
+        EXPECT_EQ(local(), "older");
+    }
 }
 
 }  // namespace
