@@ -111,7 +111,8 @@ std::string system_temporary_directory();
 std::string create_temporary_file(const std::string& directory, const char* prefix);
 
 /// Renames a closed file to `to`, replacing a file of that name in the same step, so that either the one or the other
-/// is there. False when it can't be done, and then both are as they were.
+/// is there. A file that is replaced keeps what it is: its attributes, access rights and creation time. False when it
+/// can't be done so, and then both are as they were.
 bool replace_file(const std::string& from, const std::string& to);
 
 /// Runs a line through the command processor, and waits for its end. False when the processor can't be started.

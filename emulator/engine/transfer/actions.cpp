@@ -55,9 +55,10 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
         return "data set name not specified";
     if (choices.local_file.empty())
         return "file name not specified";
-    std::optional<LocalFile> file = prepare_local_file(choices);
+    std::string open_error;
+    std::optional<LocalFile> file = prepare_local_file(choices, open_error);
     if (!file)
-        return open_error_text(choices.local_file);
+        return open_error;
 
     DataSetNumbers numbers;
     if (!read_number(choices.blksize_text, numbers.blksize))

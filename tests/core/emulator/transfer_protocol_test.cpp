@@ -478,24 +478,130 @@ TEST_F(TransferProtocol, ANewTransferEndsOneThatTheHostLeftOpen)
     EXPECT_EQ(local(), "older and more") << "the host's open belongs to the new transfer";
 }
 
-TEST_F(TransferProtocol, APartialFileTakesANameThatNothingHolds)
+/// Another session's GET of the same file, which has received `data`.
+struct OtherGet {
+    OtherGet(const TransferChoices& choices, std::string_view data)
+    {
+        terminal.host_sends(plain_write(restore_keyboard));
+        EXPECT_EQ(ft_start_transfer(terminal.session, choices), std::nullopt);
+        terminal.host_sends(hex("F3") + open_for_get + insert(data));
+    }
+
+    void completes()
+    {
+        terminal.host_sends(hex("F3") + close_file + open_message + insert("TRANS03$"));
+        EXPECT_EQ(terminal.sent_records().back(), block_ack(1));
+    }
+
+    Terminal terminal;
+};
+
+TEST_F(TransferProtocol, APartialFileIsThisProgramsAndTheNextGetTakesBackTheOneItLeft)
 {
     const std::string operators_own = scratch.add("local.partial", "the operator's");
+    scratch.add("local.Quelby-partial", "left by a program that was killed");
     write_file(choices.local_file, "older");
     start(Direction::Get);
     answer(open_for_get + insert("new"));
-    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.2.partial", "local.partial"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.Quelby-partial", "local.partial"}));
 
-    Terminal other;  // Another session's GET of the same file.
-    other.host_sends(plain_write(restore_keyboard));
-    ASSERT_EQ(ft_start_transfer(other.session, choices), std::nullopt);
-    other.host_sends(hex("F3") + open_for_get + insert("other"));
-    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.2.partial", "local.3.partial", "local.partial"}));
+    OtherGet other{choices, "other"};
+    EXPECT_EQ(files(),
+              (std::vector<std::string>{"local", "local.Quelby-partial", "local.Quelby-partial-2", "local.partial"}));
 
     answer(close_file);
     host_reports();
     EXPECT_EQ(local(), "new");
+    other.completes();
+    EXPECT_EQ(local(), "other");
+    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.partial"}));
     EXPECT_EQ(file_content(operators_own), "the operator's");
+}
+
+TEST_F(TransferProtocol, AnAppendAddsToTheFileAsItIsAtTheEnd)
+{
+    write_file(choices.local_file, "older\n");
+    choices.position = FilePosition::Append;
+    start(Direction::Get);
+    answer(open_for_get + insert("first\n"));
+    OtherGet other{choices, "second\n"};
+    std::ofstream{choices.local_file, std::ios::app} << "another program's line\n";
+
+    answer(close_file);
+    host_reports();
+    EXPECT_EQ(status(), "Transfer complete");
+    other.completes();
+    EXPECT_EQ(local(), "older\nanother program's line\nfirst\nsecond\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"local"});
+}
+
+TEST_F(TransferProtocol, AFileThatCantBeReplacedIsWrittenInPlace)
+{
+    const std::string link = folder + "/link";
+    for (const std::string older : {"a much longer older file", "old"}) {
+        SCOPED_TRACE(older);
+        std::filesystem::remove(link);
+        write_file(choices.local_file, older);
+        std::filesystem::create_hard_link(choices.local_file, link);
+        platform.refuses_replacing = true;
+        start(Direction::Get);
+        answer(open_for_get + insert("newer") + close_file);
+        host_reports();
+        EXPECT_EQ(status(), "Transfer complete");
+        EXPECT_EQ(local(), "newer");
+        EXPECT_EQ(file_content(link), "newer") << "it is still the same file";
+        EXPECT_EQ(files(), (std::vector<std::string>{"link", "local"}));
+    }
+}
+
+TEST_F(TransferProtocol, DataThatCantBePutInPlaceStayInThePartialFile)
+{
+    const std::string partial = choices.local_file + ".Quelby-partial";
+    const std::string data = all_byte_values(3000);
+    struct Case {
+        const char* name;
+        FilePosition position;
+        std::function<void()> spoil;
+        std::string left;
+    };
+    const Case cases[] = {
+        {"the file became a folder", FilePosition::Overwrite,
+         [&] {
+             std::filesystem::remove(choices.local_file);
+             std::filesystem::create_directory(choices.local_file);
+             platform.refuses_replacing = true;
+         },
+         "Is a directory. The older " + choices.local_file + " is kept"},
+        {"the disk fills as the data are added", FilePosition::Append, [] {},
+         "File too large. The older " + choices.local_file + " is kept"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(choices.local_file);
+        write_file(choices.local_file, std::string(2000, 'o'));
+        choices.position = row.position;
+        start(Direction::Get);
+        answer(open_for_get + insert(data) + close_file);
+        row.spoil();
+        {
+            const FileSizeLimit full{4000};
+            host_reports();
+        }
+        platform.refuses_replacing = false;
+        EXPECT_EQ(status(), "Error writing " + choices.local_file + ": " + row.left +
+                                ", and the data received are kept in " + partial);
+        EXPECT_EQ(file_content(partial), data);
+        if (row.position == FilePosition::Append)
+            EXPECT_EQ(local(), std::string(2000, 'o')) << "cut back to its former length";
+
+        std::filesystem::remove_all(choices.local_file);
+        choices.position = FilePosition::Overwrite;
+        start(Direction::Get);
+        answer(open_for_get + insert("again") + close_file);
+        host_reports();
+        EXPECT_EQ(local(), "again");
+        EXPECT_EQ(files(), std::vector<std::string>{"local"}) << "the next GET of the file takes the name back";
+    }
 }
 
 TEST_F(TransferProtocol, APutReportsItsLocalErrorAndKeepsItShown)

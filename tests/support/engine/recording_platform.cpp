@@ -168,6 +168,8 @@ std::string create_temporary_file(const std::string& directory, const char*)
 
 bool replace_file(const std::string& from, const std::string& to)
 {
+    if (platform.refuses_replacing)
+        return false;
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
