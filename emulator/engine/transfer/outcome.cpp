@@ -99,16 +99,18 @@ void conclude_transfer(lu* session, std::string_view message)
     end_transfer(transfer);
 }
 
-void ft_end_transfer(lu* session, std::string_view why)
+std::string ft_end_transfer(lu* session, std::string_view why)
 {
     Transfer& transfer = session->ftcb.transfer;
     if (!transfer.ft)
-        return;
+        return {};
     const std::string status = failure_text(transfer, "Transfer cut short: " + std::string{why});
-    diagnostic("%s: IND$FILE %s: %s\n", program_name, transfer.ft->direction == Direction::Put ? "PUT" : "GET",
-               status.c_str());
+    const std::string told =
+        std::string{"IND$FILE "} + (transfer.ft->direction == Direction::Put ? "PUT" : "GET") + ": " + status;
+    diagnostic("%s: %s\n", program_name, told.c_str());
     set_transfer_status(session, status);
     end_transfer(transfer);
+    return told;
 }
 
 void ft_screen_written(lu* session)

@@ -421,6 +421,7 @@ TEST_F(TransferProtocol, AGetThatIsNotCompleteKeepsTheOlderFile)
                 EXPECT_EQ(status(), reason + ". " + left);
                 if (reason.starts_with("Transfer cut short"))
                     EXPECT_NE(platform.diagnostics.find("Quelby: IND$FILE GET: " + status() + "\n"), std::string::npos);
+                EXPECT_EQ(platform.boxes, std::vector<std::string>{}) << "the session goes on, and its dialog tells";
                 EXPECT_EQ(files(), older ? std::vector<std::string>{"local"} : std::vector<std::string>{});
                 if (older)
                     EXPECT_EQ(local(), "older");
@@ -441,8 +442,9 @@ TEST_F(TransferProtocol, AGetThatItsSessionCutsShortKeepsTheOlderFile)
         {"the operator ends the session",
          [](Terminal& other) { other.run([&] { end_session(other.session, ExitNormal); }); }},
     };
-    const std::string outcome =
-        "Quelby: IND$FILE GET: Transfer cut short: the session ended. The older " + choices.local_file + " is kept\n";
+    const std::string told =
+        "IND$FILE GET: Transfer cut short: the session ended. The older " + choices.local_file + " is kept";
+    const std::string outcome = "Quelby: " + told + "\n";
     for (const auto& [ending, end] : endings) {
         SCOPED_TRACE(ending);
         write_file(choices.local_file, "older");
@@ -455,6 +457,8 @@ TEST_F(TransferProtocol, AGetThatItsSessionCutsShortKeepsTheOlderFile)
         end(other);
         ASSERT_TRUE(other.session->closed);
         EXPECT_NE(platform.diagnostics.find(outcome), std::string::npos) << platform.diagnostics;
+        EXPECT_EQ(platform.boxes, std::vector<std::string>{told}) << "the operator is told in a box as well";
+        platform.boxes.clear();
         EXPECT_EQ(files(), std::vector<std::string>{"local"});
         EXPECT_EQ(local(), "older");
     }

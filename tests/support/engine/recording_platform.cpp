@@ -140,6 +140,11 @@ void show_transfer_status(lu*, std::string_view text)
     platform.transfer_status = text;
 }
 
+void tell_transfer_cut_short(std::string_view text)
+{
+    platform.boxes.emplace_back(text);
+}
+
 // ---- The keyboard
 
 bool is_key_held(VirtualKey key)

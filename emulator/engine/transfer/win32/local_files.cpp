@@ -4,27 +4,16 @@
 
 namespace {
 
-/// One for most files; more for a file that other names share.
-DWORD link_count(const std::string& name)
+/// Whether the file may be replaced now: nobody holds it without sharing its removal, and no other name shares it,
+/// which replacing would part from it. Wine's replacement of a file that is held open fails, but leaves a file of its
+/// own in the folder, so it is not tried.
+bool may_be_replaced(const std::string& name)
 {
-    const UniqueHandle file{null_if_invalid(CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
+    const UniqueHandle file{null_if_invalid(CreateFileA(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                                         OPEN_EXISTING, 0, nullptr))};
     BY_HANDLE_FILE_INFORMATION information{};
-    if (!file || !GetFileInformationByHandle(file.get(), &information))
-        return 0;
-    return information.nNumberOfLinks;
-}
-
-/// Wine's replacement keeps neither the older file's attributes nor its creation time, which Windows keeps.
-void restore(const std::string& name, const WIN32_FILE_ATTRIBUTE_DATA& older)
-{
-    SetFileAttributesA(name.c_str(), older.dwFileAttributes);
-    const UniqueHandle file{null_if_invalid(CreateFileA(name.c_str(), FILE_WRITE_ATTRIBUTES,
-                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                        OPEN_EXISTING, 0, nullptr))};
-    if (file)
-        SetFileTime(file.get(), &older.ftCreationTime, nullptr, nullptr);
+    return file && GetFileInformationByHandle(file.get(), &information) && information.nNumberOfLinks == 1;
 }
 
 }  // namespace
@@ -36,13 +25,14 @@ bool replace_file(const std::string& from, const std::string& to)
         // Write-through, so that the file is there once we say so.
         return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH) != 0;
     }
-    // A file that other names share would be parted from them: the caller writes into it instead.
-    if (link_count(to) != 1)
+    // Otherwise the caller writes into the file itself.
+    if (!may_be_replaced(to))
         return false;
-    // Wine refuses the write-through flag here. The call fails when the file is held open without sharing its removal,
-    // or when no file may be made in its folder, and then leaves both files as they were.
+    // Wine refuses the write-through flag here. The call also fails when no file may be made in the folder, and then
+    // leaves both files as they were.
     if (!ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
         return false;
-    restore(to, older);
+    // Wine's replacement has the new file's attributes, where Windows keeps the older file's.
+    SetFileAttributesA(to.c_str(), older.dwFileAttributes);
     return true;
 }
