@@ -56,9 +56,11 @@ void give_up(lu* session, RequestType type, TransferError code, const std::strin
     refuse(session, type, code);
 }
 
+/// Only a transfer that runs may begin anew: outside one there is nothing to open.
 void await_new_open(Transfer& transfer)
 {
-    transfer.state = State::DataOpen;
+    if (transfer.state != State::Idle)
+        transfer.state = State::DataOpen;
     transfer.flags.data_complete = false;
 }
 

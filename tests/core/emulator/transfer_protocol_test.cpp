@@ -646,16 +646,19 @@ TEST_F(TransferProtocol, AfterItsEndTheTransferTakesNoFurtherRequest)
          }},
         {"a write of the screen", [&] { answer(open_for_get), terminal.host_sends(erase_write(restore_keyboard)); }},
     };
-    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_get},
-                                                      {"00", open_for_put},
-                                                      {"00", open_message},
-                                                      {"41", close_file},
-                                                      {"45", next_block},
-                                                      {"46", get},
-                                                      {"47", insert("TRANS03 done$")},
-                                                      {"47", request(data_body("x"))},
-                                                      {"00", open_message},
-                                                      {"47", insert("TRANS03$")}};
+    // A malformed request is refused as such, and then the open that follows it is refused too.
+    const std::tuple<const char*, const char*, Bytes> requests[] = {{"00", "02", open_for_get},
+                                                                    {"00", "02", open_for_put},
+                                                                    {"00", "02", open_message},
+                                                                    {"41", "02", close_file},
+                                                                    {"45", "02", next_block},
+                                                                    {"46", "02", get},
+                                                                    {"47", "02", insert("TRANS03 done$")},
+                                                                    {"47", "02", request(data_body("x"))},
+                                                                    {"00", "02", open_message},
+                                                                    {"47", "02", insert("TRANS03$")},
+                                                                    {"41", "60", request(hex("41"))},
+                                                                    {"00", "02", open_for_get}};
     for (const auto& [ending, end] : endings) {
         SCOPED_TRACE(ending);
         write_file(choices.local_file, "older");
@@ -668,8 +671,8 @@ TEST_F(TransferProtocol, AfterItsEndTheTransferTakesNoFurtherRequest)
 
         ft_dialog_abort(terminal.session);
         EXPECT_EQ(status(), shown);
-        for (const auto& [type, late] : requests)
-            EXPECT_EQ(answer(late), refusal(type, "02")) << late;
+        for (const auto& [type, code, late] : requests)
+            EXPECT_EQ(answer(late), refusal(type, code)) << late;
         EXPECT_EQ(status(), shown);
         EXPECT_EQ(local(), kept);
         EXPECT_EQ(files(), std::vector<std::string>{"local"});
