@@ -220,6 +220,10 @@ def transfer_seeds():
     transfers = {"get": (0, get), "append": (APPENDS, get), "put": (PUTS, put)}
     for (kind, (how, transfer)), (ending, finish) in itertools.product(transfers.items(), endings.items()):
         yield f"{kind}-{ending}-then-more", start(how) + transfer + finish + late + act(ABORT) + late
+    # The host asks for more once it has closed the data, before its message.
+    message = requests(ind_file.open_request(b"FT:MSG "), *ind_file.insert(b"TRANS03 done$"))
+    for kind, (how, transfer) in transfers.items():
+        yield f"{kind}-closed-then-more", start(how) + transfer + requests(ind_file.CLOSE) + late + message
 
 
 def seeds():
