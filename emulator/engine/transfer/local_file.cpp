@@ -99,7 +99,8 @@ Placement not_placed(bool target_intact)
 // ---- The partial file
 
 PartialFile::PartialFile(PartialFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), stream_(std::move(other.stream_))
+    : path_(std::exchange(other.path_, {})), stream_(std::move(other.stream_)),
+      finished_(std::exchange(other.finished_, false))
 {
 }
 
@@ -109,6 +110,7 @@ PartialFile& PartialFile::operator=(PartialFile&& other) noexcept
         discard();
         path_ = std::exchange(other.path_, {});
         stream_ = std::move(other.stream_);
+        finished_ = std::exchange(other.finished_, false);
     }
     return *this;
 }
@@ -142,13 +144,17 @@ bool PartialFile::create(const std::string& target)
 
 bool PartialFile::finish()
 {
-    return !stream_ || finish_writing(std::move(stream_));
+    finished_ = stream_ && std::fflush(stream_.get()) == 0 && !std::ferror(stream_.get());
+    return finished_ || !stream_;
 }
 
 Placement PartialFile::put_in_place(const std::string& target, FilePosition position)
 {
-    if (path_.empty() || stream_)
+    if (path_.empty() || !finished_)
         return {false, true, "the data are not complete"};
+    // Closed only now, for a file that is open can be neither replaced nor copied everywhere.
+    if (!finish_writing(std::move(stream_)))
+        return not_placed(true);
     const std::optional<std::uintmax_t> former_size = size_of(target);
     const Placement placement = position == FilePosition::Append && former_size ? append_to_target(target, *former_size)
                                                                                 : replace_target(target);
@@ -204,6 +210,7 @@ void PartialFile::discard()
 {
     // First, for a file that is still open can't be removed everywhere.
     stream_.reset();
+    finished_ = false;
     if (!path_.empty() && partials_in_use().contains(path_))
         std::remove(path_.c_str());
     forget();

@@ -38,7 +38,8 @@ public:
     std::FILE* stream() const { return stream_.get(); }
     const std::string& path() const { return path_; }
 
-    /// Closes the file. False when data that had been accepted could not be stored after all.
+    /// Stores all that has been written. False when data that had been accepted could not be stored after all. The
+    /// file stays open until it is put in place, so that no other program's GET takes it for one that was left.
     bool finish();
 
     /// Puts the finished file's data in place. On failure the partial file stays on disk, and its path with it.
@@ -53,6 +54,7 @@ private:
 
     std::string path_;
     UniqueFile stream_;
+    bool finished_ = false;
 };
 
 struct LocalFile {
