@@ -14,7 +14,8 @@ from support import datastream as ds
 from support import host_graphics as gr
 from support.desktop import windows_path
 from support.ind_file import IndFile
-from support.quelby import Quelby
+from support.profiles import SESSION_SETS
+from support.quelby import Quelby, Session
 from support.tn3270_host import Host, framed
 from support.transfer_dialog import Operator
 from support.waiting import wait_for
@@ -25,6 +26,9 @@ SCREENS_PER_RUN = 500
 LAUNCHES = 15
 IDLE_SECONDS = 5
 TRANSFER_SIZE = 2 * MEGABYTE
+APPENDED_TO_SIZE = 200 * MEGABYTE
+# A second session must answer its host within this while the first appends.
+BYSTANDER_LIMIT_MS = 100
 
 FIELD_TEXT = "Thirty-nine-characters-fill-this-field."
 FIELD_STARTS = range(0, ds.cell(24, 0), 1 + len(FIELD_TEXT))
@@ -345,5 +349,77 @@ def ind_file(desktop):
         assert operator.local.read_bytes() == content
         assert floor_file.read_bytes() == content
         assert floor.serve_put() == content
-        yield Figure("IND$FILE GET of 2 MB", "MB/s", get, floor_get)
-        yield Figure("IND$FILE PUT of 2 MB", "MB/s", put, floor_put)
+        yield Figure("IND$FILE GET of 2 MB", "MB/s", get, floor_get, at_least=0.9)
+        yield Figure("IND$FILE PUT of 2 MB", "MB/s", put, floor_put, at_least=0.9)
+    yield from _append_beside_a_bystander(desktop)
+
+
+def _two_sessions(quelby):
+    """One program with two sessions: one for the transfer, and a bystander."""
+    titles = ("Mover", "Bystander")
+    for slot, title in enumerate(titles):
+        quelby.desktop.registry.set(SESSION_SETS + r"\bench", f"sess{slot}", quelby.profile(title=title))
+    program = quelby.start("-session", "bench")
+    connections = [quelby.host.accept(negotiate=False) for _ in titles]
+    for connection in connections:
+        connection.negotiate()
+    windows = [quelby.desktop.window(f"{title}    3179-G") for title in titles]
+    return [Session(program, connection, window) for connection, window in zip(connections, windows)]
+
+
+class _Bystander(threading.Thread):
+    """Asks its session for a Read Modified over and over, and keeps the longest wait for the answer."""
+
+    def __init__(self, session):
+        super().__init__(daemon=True)
+        self.connection = session.host
+        self.connection.show(FULL_SCREEN)
+        self.longest_ms = 0.0
+        self.answers = 0
+        self._done = threading.Event()
+
+    def run(self):
+        while not self._done.is_set():
+            started = time.perf_counter()
+            self.connection.ask(ds.READ_MODIFIED)
+            self.longest_ms = max(self.longest_ms, 1000 * (time.perf_counter() - started))
+            self.answers += 1
+            time.sleep(0.01)
+
+    def stop(self):
+        self._done.set()
+        self.join()
+
+
+def _append_beside_a_bystander(desktop):
+    """An APPEND onto a large file takes as long as a GET of the same data, and keeps the other sessions going."""
+    content = random.randbytes(TRANSFER_SIZE)
+    with Host() as host, tempfile.TemporaryDirectory() as folder:
+        transferring, bystanding = _two_sessions(Quelby(desktop, host))
+        large, plain = Path(folder, "large.bin"), Path(folder, "plain.bin")
+        with open(large, "wb") as older:
+            for _ in range(APPENDED_TO_SIZE // MEGABYTE):
+                older.write(random.randbytes(MEGABYTE))
+        operator = Operator(transferring, plain)
+        bystander = _Bystander(bystanding)
+        bystander.start()
+
+        def get(local, position):
+            operator.local = local
+            operator.dialog.focus()
+            operator.start(file_type="BINARY", direction="GET", position=position)
+            return TRANSFER_SIZE / MEGABYTE / seconds_of(operator.host.serve_get, content)
+
+        try:
+            # The two differ only in their last step, so their ratio is that of two like figures: more runs steady it.
+            appended, replaced = medians(lambda: get(large, "APPEND"), lambda: get(plain, "OVERWRITE"), runs=11)
+        finally:
+            bystander.stop()
+        assert plain.read_bytes() == content
+        with open(large, "rb") as grown:
+            grown.seek(-TRANSFER_SIZE, 2)
+            assert grown.read() == content
+        assert bystander.answers
+        yield Figure("IND$FILE APPEND of 2 MB onto 200 MB", "MB/s", appended, replaced, "GET", at_least=0.9)
+        yield Figure("Read Modified beside it, longest", "ms", bystander.longest_ms, BYSTANDER_LIMIT_MS, "limit",
+                     at_most=1.0)

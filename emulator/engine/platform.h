@@ -96,6 +96,9 @@ void show_sl_text(lu* session, std::string_view text, int column);
 /// Puts a text into the status field of the session's Transfer dialog, if that is open.
 void show_transfer_status(lu* session, std::string_view text);
 
+/// Tells the operator in a message box that a session took its transfer with it. The session has gone by then.
+void tell_transfer_cut_short(std::string_view text);
+
 // ---- The keyboard
 
 bool is_key_held(VirtualKey key);
@@ -111,7 +114,8 @@ std::string system_temporary_directory();
 std::string create_temporary_file(const std::string& directory, const char* prefix);
 
 /// Renames a closed file to `to`, replacing a file of that name in the same step, so that either the one or the other
-/// is there. False when it can't be done, and then both are as they were.
+/// is there. A file that is replaced keeps what it is: its attributes and access rights. False when it
+/// can't be done so, and then both are as they were.
 bool replace_file(const std::string& from, const std::string& to);
 
 /// Runs a line through the command processor, and waits for its end. False when the processor can't be started.

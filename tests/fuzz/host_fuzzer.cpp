@@ -7,6 +7,7 @@
 #include "emulator/engine/session/files.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/transfer/actions.h"
+#include "emulator/engine/transfer/outcome.h"
 #include "emulator/engine/transfer/replies.h"
 #include "tests/fuzz/drawing.h"
 #include "tests/fuzz/harness.h"
@@ -31,7 +32,18 @@ struct Setup {
 };
 
 /// The codes below `Type` press the key that the argument names, with the `KeyBit`s of the code.
-enum class Action : std::uint8_t { Type = 0x10, Click, Hold, Release, StartTransfer, Abort, Cancel, BreakLink, Count };
+enum class Action : std::uint8_t {
+    Type = 0x10,
+    Click,
+    Hold,
+    Release,
+    StartTransfer,
+    Abort,
+    Cancel,
+    BreakLink,
+    ReplyTimePasses,
+    Count
+};
 enum KeyBit { WithShift, WithCtrl, WithAlt, OtherBlock };
 enum TransferBit { Puts, AsText, Appends, OnFullDisk };
 
@@ -90,6 +102,108 @@ std::size_t host_share(FuzzInput input)
     return input.size();
 }
 
+/// Counts the host's transfer requests as they travel, by its own reading of the telnet records, so that the replies
+/// can be checked against them: a request gets at most one reply, and so does a pair of requests that share one.
+class TransferRequests {
+public:
+    void travel(ByteSpan wire)
+    {
+        for (const std::uint8_t byte : wire)
+            take(byte);
+    }
+
+    /// An upper bound on the replies, unless a record holds fields that hold further commands, which this doesn't read.
+    std::optional<std::size_t> most_replies() const { return can_tell_ ? std::optional{units_} : std::nullopt; }
+
+private:
+    enum class Telnet : std::uint8_t { Data, Command, Option, Negotiation, NegotiationCommand };
+
+    void take(std::uint8_t byte)
+    {
+        switch (telnet_) {
+        case Telnet::Data:
+            if (byte == telnet::iac)
+                telnet_ = Telnet::Command;
+            else
+                record_.push_back(byte);
+            return;
+        case Telnet::Command:
+            telnet_ = Telnet::Data;
+            if (byte == telnet::iac)
+                record_.push_back(byte);
+            else if (byte == telnet::eor)
+                end_record();
+            else if (byte == telnet::sb)
+                telnet_ = Telnet::Negotiation;
+            else if (byte >= telnet::will)
+                telnet_ = Telnet::Option;
+            return;
+        case Telnet::Option:
+            telnet_ = Telnet::Data;
+            return;
+        case Telnet::Negotiation:
+            if (byte == telnet::iac)
+                telnet_ = Telnet::NegotiationCommand;
+            return;
+        case Telnet::NegotiationCommand:
+            telnet_ = byte == telnet::se ? Telnet::Data : Telnet::Negotiation;
+            return;
+        }
+    }
+
+    void end_record()
+    {
+        const Bytes record = std::exchange(record_, {});
+        if (record.empty() || (record[0] != 0xF3 && record[0] != 0x11))
+            return;
+        for (std::size_t at = 1; at + 3 <= record.size();) {
+            const std::size_t length = make_word(record[at], record[at + 1]);
+            if (length != 0 && length < 3)
+                return;
+            const std::size_t end = length == 0 ? record.size() : std::min(at + length, record.size());
+            if (record[at + 2] == 0x40)
+                can_tell_ = false;  // Outbound 3270 data, which may carry a structured field of its own.
+            else if (record[at + 2] == byte_of(FieldId::FileTransfer) && end > at + 3)
+                count(ByteSpan{record}.subspan(at + 3, end - at - 3));
+            at = end;
+        }
+    }
+
+    void count(ByteSpan request)
+    {
+        const bool header = request[0] == 0x47 && request.size() > 1 && request[1] == 0x11;
+        const bool opens_pair = request[0] == 0x45 || header;
+        const bool closes_pair = request[0] == 0x46 || (request[0] == 0x47 && !header);
+        if (!std::exchange(first_of_pair_, false) || !closes_pair)
+            ++units_;
+        first_of_pair_ = opens_pair;
+    }
+
+    Telnet telnet_ = Telnet::Data;
+    Bytes record_;
+    std::size_t units_ = 0;
+    bool first_of_pair_ = false;
+    bool can_tell_ = true;
+};
+
+/// The terminal's transfer replies among what it has sent.
+std::size_t transfer_replies(const Bytes& wire)
+{
+    std::size_t replies = 0;
+    Bytes record;
+    for (std::size_t index = 0; index < wire.size(); ++index) {
+        if (wire[index] != telnet::iac || (index + 1 < wire.size() && wire[++index] == telnet::iac)) {
+            record.push_back(wire[index]);
+        }
+        else if (wire[index] == telnet::eor) {
+            replies += record.size() > 3 && record[0] == byte_of(Aid::StructuredField) &&
+                       record[3] == byte_of(FieldId::FileTransfer);
+            record.clear();
+        }
+    }
+    return replies;
+}
+
 enum class Delivery : bool { Whole, Cut };
 
 class Run {
@@ -109,6 +223,10 @@ public:
     {
         while (!input.empty() && !session_->closed) {
             take_turn(input);
+            if (const Bytes sent = terminal_.wire(); !sent.empty()) {
+                sent_ += sent;
+                transfer_replies_ = transfer_replies(sent_);
+            }
             check_state();
             if (delivery_ == Delivery::Whole)
                 draw_text(session_);
@@ -139,6 +257,7 @@ private:
 
     void deliver(ByteSpan wire)
     {
+        requests_.travel(wire);
         while (!wire.empty()) {
             const std::size_t piece = delivery_ == Delivery::Cut ? 1 + random_() % longest_piece_ : wire.size();
             const ByteSpan arriving = wire.first(std::min(piece, wire.size()));
@@ -167,6 +286,8 @@ private:
         case Action::BreakLink:
             terminal_.connection().refuses_sends = true;
             return;
+        case Action::ReplyTimePasses:
+            return ft_check_reply_time(session_, std::chrono::steady_clock::now() + reply_time);
         default:
             return press(VirtualKey{argument}, code);
         }
@@ -204,13 +325,15 @@ private:
         require(out_queue.count == 0 || (!session_->closed && !session_->telnet.tn_flags.at_record_start),
                 "replies wait only for the end of a record");
         require(terminal_.cursor() >= 0 && terminal_.cursor() < session_->bufsize, "the cursor is on the screen");
+        const std::optional<std::size_t> most = requests_.most_replies();
+        require(!most || transfer_replies_ <= *most, "a transfer request gets one reply at most");
     }
 
     Outcome outcome()
     {
         session_->ftcb.transfer = {};  // Closes the local file.
         return {
-            .replies = terminal_.wire(),
+            .replies = sent_ + terminal_.wire(),
             .cells = Bytes(session_->screen.begin(), session_->screen.begin() + session_->bufsize),
             .attributes = {session_->xattr.begin(), session_->xattr.begin() + session_->bufsize},
             .cursor = terminal_.cursor(),
@@ -230,6 +353,9 @@ private:
     std::size_t longest_piece_;
     std::string received_path_;
     std::optional<FileSizeLimit> full_disk_;
+    Bytes sent_;
+    std::size_t transfer_replies_ = 0;
+    TransferRequests requests_;
 };
 
 void require_same(const Outcome& whole, const Outcome& cut)

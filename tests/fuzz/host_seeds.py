@@ -1,4 +1,5 @@
 """Conversations from which the host fuzzer starts, in the form that host_fuzzer.cpp describes."""
+import itertools
 import re
 
 from support import datastream as ds
@@ -12,8 +13,8 @@ SETUP_SIZE = 3
 
 # The operator's actions. A code below TYPE presses a key, and is made of the first four.
 SHIFT, CTRL, ALT, OTHER_BLOCK = 1, 2, 4, 8
-TYPE, CLICK, HOLD, RELEASE, START_TRANSFER, ABORT, CANCEL, BREAK_LINK = range(0x10, 0x18)
-ACTION_OR_COMMAND = re.compile(rb"\xff[\x00-\x17].|(\xff.)", re.DOTALL)
+TYPE, CLICK, HOLD, RELEASE, START_TRANSFER, ABORT, CANCEL, BREAK_LINK, REPLY_TIME_PASSES = range(0x10, 0x19)
+ACTION_OR_COMMAND = re.compile(rb"\xff[\x00-\x18].|(\xff.)", re.DOTALL)
 PUTS, AS_TEXT, APPENDS, ON_FULL_DISK = 1, 2, 4, 8
 
 # Virtual keys
@@ -200,6 +201,29 @@ def transfer_seeds():
     yield "put", start(PUTS) + put + end
     yield "more-replies-than-buffers", start(0) + records(ds.wsf(*[ind_file.FILE_TRANSFER + ind_file.CLOSE] * 90))
     yield "abort", start(0) + get + act(ABORT) + block + act(CANCEL) + end
+
+    # Each way in which a transfer ends, and then what a host may still send: the transfer must take none of it.
+    failed = requests(ind_file.CLOSE, ind_file.open_request(b"FT:MSG "), *ind_file.insert(b"TRANS13 failed$"))
+    late = requests(
+        ind_file.open_request(b"FT:DATA"), ind_file.open_request(b"FT:DATA", host_reads=True), *ind_file.insert(b"x"),
+        ind_file.SET_CURSOR, ind_file.GET, ind_file.CLOSE, ind_file.open_request(b"FT:MSG "),
+        *ind_file.insert(b"TRANS03 done$"),
+    )
+    screen = records(ds.erase_write(ds.RESTORE_KEYBOARD))
+    endings = {
+        "complete": end,
+        "failed": failed,
+        "aborted": act(ABORT) + block + end,
+        "cut-short": act(ABORT) + act(REPLY_TIME_PASSES) + block + end,
+        "screen-written": screen,
+    }
+    transfers = {"get": (0, get), "append": (APPENDS, get), "put": (PUTS, put)}
+    for (kind, (how, transfer)), (ending, finish) in itertools.product(transfers.items(), endings.items()):
+        yield f"{kind}-{ending}-then-more", start(how) + transfer + finish + late + act(ABORT) + late
+    # The host asks for more once it has closed the data, before its message.
+    message = requests(ind_file.open_request(b"FT:MSG "), *ind_file.insert(b"TRANS03 done$"))
+    for kind, (how, transfer) in transfers.items():
+        yield f"{kind}-closed-then-more", start(how) + transfer + requests(ind_file.CLOSE) + late + message
 
 
 def seeds():

@@ -24,7 +24,7 @@ FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
 # The driver's questions that may be asked again without harm.
 REPEATABLE_QUESTIONS = {"list_windows", "describe_window", "find_control", "receive_text", "find_x_window",
                         "keyboard_focus", "read_key", "create_key", "delete_key", "set_value", "delete_value",
-                        "set_rights", "resize_window"}
+                        "set_rights", "resize_window", "file_facts", "set_attributes"}
 PRODUCT_KEYS = (r"HKLM\SOFTWARE\Corvalenta", r"HKLM\SOFTWARE\Wow6432Node\Corvalenta", r"HKCU\SOFTWARE\Corvalenta")
 
 

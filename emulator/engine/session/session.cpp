@@ -27,12 +27,15 @@ void close_session(lu* session)
 {
     session->closed = true;
     session->state = SessionState::NotConnected;
-    ft_end_transfer(session, "the session ended");
+    const std::string cut_short = ft_end_transfer(session, "the session ended");
     CloseSession(session);
     discard_typeahead(session);
     // Out of the table first, so that the window's destroy message finds no session to close a second time.
     closed_sessions.push_back(std::move(lu_table[session->slot]));
     close_session_window(session);
+    // Once the window has gone, for the error stream is not where a Windows user looks.
+    if (!cut_short.empty())
+        tell_transfer_cut_short(cut_short);
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
         return "data set name not specified";
     if (choices.local_file.empty())
         return "file name not specified";
-    std::optional<LocalFile> file = prepare_local_file(choices);
+    std::string open_error;
+    std::optional<LocalFile> file = prepare_local_file(choices, open_error);
     if (!file)
-        return open_error_text(choices.local_file);
+        return open_error;
 
     DataSetNumbers numbers;
     if (!read_number(choices.blksize_text, numbers.blksize))
@@ -72,6 +73,7 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
         return "invalid data set increment";
 
     session->ftcb.transfer.ft = std::move(file);
+    session->ftcb.transfer.state = TransferState::DataOpen;
     set_transfer_status(session, "");
     ft_send_command(session, choices, numbers);
     return std::nullopt;
@@ -79,6 +81,9 @@ std::optional<std::string> ft_start_transfer(lu* session, const TransferChoices&
 
 void ft_dialog_abort(lu* session)
 {
+    // Once a transfer has ended, its outcome stays on show.
+    if (session->ftcb.transfer.state == TransferState::Idle)
+        return;
     set_transfer_status(session, "Transfer interrupted<");
     session->ftcb.transfer.flags.abort_requested = true;
     restart_reply_time(session);

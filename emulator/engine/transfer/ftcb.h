@@ -6,8 +6,10 @@
 
 #include <chrono>
 
-/// Named after the request that the host is to send next.
+/// Named after the request that the host is to send next. `Idle` is before the operator's OK and after the end of a
+/// transfer, however it ended: nothing is expected, and every request is refused.
 enum class TransferState : std::uint8_t {
+    Idle,
     DataOpen,
     DataHeader,
     DataBlock,
@@ -21,8 +23,7 @@ enum class TransferState : std::uint8_t {
 
 struct TransferFlags {
     bool error = false;            ///< The last request was refused, so an open may begin anew.
-    bool abort_requested = false;  ///< The host is told at its next request.
-    bool pair_aborted = false;     ///< The abort answered the first of two requests that share one reply.
+    bool abort_requested = false;  ///< The host is told at its next request, even once the transfer has ended.
     bool data_complete = false;    ///< Nothing is missing, should the host end the transfer here.
     bool data_closed = false;      ///< The host has closed its side of the data, and ours is stored.
     bool host_began = false;       ///< The host has opened its side, and so is in the middle of the transfer.
@@ -31,7 +32,7 @@ struct TransferFlags {
 
 /// One transfer. It has its own copy of what it needs, for the dialog can be changed while it runs.
 struct Transfer {
-    TransferState state = TransferState::DataOpen;
+    TransferState state = TransferState::Idle;
     TransferFlags flags;
     std::uint32_t block = 0;  ///< The number of the next one.
     std::uint64_t bytes = 0;
@@ -45,7 +46,9 @@ struct ftcb {
     std::string put_map;
     std::string get_map;
     Transfer transfer;
-    std::string status;  ///< What the Transfer dialog shows, kept for when it is opened again.
+    std::uint32_t replies = 0;   ///< Counts every reply given, so that a request can tell whether it was answered.
+    bool pair_answered = false;  ///< The first of two requests that share one reply has had it.
+    std::string status;          ///< What the Transfer dialog shows, kept for when it is opened again.
 };
 
 /// The name of the map file for the direction that was chosen last.

@@ -54,10 +54,26 @@ bool all_stored(const Transfer& transfer)
     return transfer.ft && flags.host_began && flags.data_closed && flags.data_complete && !flags.outcome_shown;
 }
 
-/// Puts a GET's file in place. A PUT has nothing left to do.
-bool keep_local_file(LocalFile& file)
+/// Puts a GET's data in place. A PUT has nothing left to do. None on success, else what the operator is told.
+std::optional<std::string> keep_local_file(LocalFile& file)
 {
-    return file.direction == Direction::Put || file.partial.put_in_place(file.name);
+    if (file.direction == Direction::Put)
+        return std::nullopt;
+    const Placement placement = file.partial.put_in_place(file.name, file.position);
+    if (placement.placed)
+        return std::nullopt;
+    const std::string left = placement.target_intact ? what_is_left(file.name) : file.name + " may be incomplete";
+    return "Error writing " + file.name + ": " + placement.why + ". " + left + ", and the data received are kept in " +
+           file.partial.path();
+}
+
+/// Lets the local file go. What has not been put in place goes with it; an abort of which the host has not heard yet
+/// stays, for the host's next request.
+void end_transfer(Transfer& transfer)
+{
+    const bool abort_owed = transfer.flags.abort_requested;
+    transfer = {};
+    transfer.flags.abort_requested = abort_owed;
 }
 
 }  // namespace
@@ -76,24 +92,25 @@ void conclude_transfer(lu* session, std::string_view message)
                             failure_text(transfer, failure_reason(session, message.empty() ? incomplete : message)));
     else if (!all_stored(transfer))
         set_transfer_status(session, failure_text(transfer, failure_reason(session, incomplete)));
-    else if (!keep_local_file(*transfer.ft))
-        set_transfer_status(session, failure_text(transfer, "error renaming file"));
+    else if (const std::optional<std::string> failure = keep_local_file(*transfer.ft))
+        set_transfer_status(session, *failure);
     else
         set_transfer_status(session, "Transfer complete");
-    // What has not been put in place goes with the transfer.
-    transfer = {};
+    end_transfer(transfer);
 }
 
-void ft_end_transfer(lu* session, std::string_view why)
+std::string ft_end_transfer(lu* session, std::string_view why)
 {
     Transfer& transfer = session->ftcb.transfer;
     if (!transfer.ft)
-        return;
+        return {};
     const std::string status = failure_text(transfer, "Transfer cut short: " + std::string{why});
-    diagnostic("%s: IND$FILE %s: %s\n", program_name, transfer.ft->direction == Direction::Put ? "PUT" : "GET",
-               status.c_str());
+    const std::string told =
+        std::string{"IND$FILE "} + (transfer.ft->direction == Direction::Put ? "PUT" : "GET") + ": " + status;
+    diagnostic("%s: %s\n", program_name, told.c_str());
     set_transfer_status(session, status);
-    transfer = {};
+    end_transfer(transfer);
+    return told;
 }
 
 void ft_screen_written(lu* session)

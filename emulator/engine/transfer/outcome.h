@@ -10,6 +10,7 @@
 #include "emulator/engine/types.h"
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 /// How long the host may be silent, once the operator has asked for an abort, before the transfer ends on our side.
@@ -23,7 +24,8 @@ void set_transfer_status(lu* session, std::string_view text);
 void conclude_transfer(lu* session, std::string_view message);
 
 /// Ends a transfer that the host has left open, as failed. `why` is for the operator, such as "the session ended".
-void ft_end_transfer(lu* session, std::string_view why);
+/// Gives what the operator is told, which is empty when no transfer ran.
+std::string ft_end_transfer(lu* session, std::string_view why);
 
 /// The host has written the screen and given the keyboard back, which its program never does in the middle of a
 /// transfer: it has gone, and the transfer with it.

@@ -56,9 +56,11 @@ void give_up(lu* session, RequestType type, TransferError code, const std::strin
     refuse(session, type, code);
 }
 
+/// Only a transfer that runs may begin anew: outside one there is nothing to open.
 void await_new_open(Transfer& transfer)
 {
-    transfer.state = State::DataOpen;
+    if (transfer.state != State::Idle)
+        transfer.state = State::DataOpen;
     transfer.flags.data_complete = false;
 }
 
@@ -76,14 +78,29 @@ void refuse_out_of_sequence(lu* session, const TransferRequest& request)
     refuse(session, request.type, TransferError::OutOfSequence);
 }
 
-void report_abort(lu* session, const TransferRequest& request)
+void report_abort(lu* session)
 {
     TransferFlags& flags = session->ftcb.transfer.flags;
     flags.abort_requested = false;
     flags.data_complete = false;
     flags.outcome_shown = true;
-    flags.pair_aborted = request.kind == RequestKind::InsertHeader || request.kind == RequestKind::SetCursor;
     ft_error_reply(session, RequestType::Close, TransferError::Aborted);
+}
+
+/// Until the host closes the data, an open after an error begins them anew; from then on the local file is let go.
+bool in_data_phase(State state)
+{
+    switch (state) {
+    case State::DataOpen:
+    case State::DataHeader:
+    case State::DataBlock:
+    case State::Close:
+    case State::SetCursor:
+    case State::Get:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- The requests
@@ -91,9 +108,6 @@ void report_abort(lu* session, const TransferRequest& request)
 void open_data(lu* session, const TransferRequest& request)
 {
     Transfer& transfer = session->ftcb.transfer;
-    // Only a transfer that the operator started, and only once: after an error the host may begin it anew.
-    if (!transfer.ft)
-        return refuse(session, request.type, TransferError::OutOfSequence);
     const Direction direction = transfer.ft->direction;
     if (request.direction.value_or(direction) != direction)
         return refuse(session, request.type, TransferError::WrongDirection);
@@ -201,15 +215,15 @@ void ft_process_request(lu* session, const TransferRequest& request)
     Transfer& transfer = session->ftcb.transfer;
     if (transfer.reply_due)
         restart_reply_time(session);
-    if (std::exchange(transfer.flags.error, false) && request.kind == RequestKind::OpenData)
+    if (std::exchange(transfer.flags.error, false) && request.kind == RequestKind::OpenData &&
+        in_data_phase(transfer.state))
         await_new_open(transfer);
 
-    // The host reads one reply for a pair of requests, and would take a second for the answer to its next.
-    const bool ends_pair = request.kind == RequestKind::InsertData || request.kind == RequestKind::Get;
-    if (std::exchange(transfer.flags.pair_aborted, false) && ends_pair)
-        return;
+    // An abort is owed to the host even when the transfer has ended on our side while it was silent.
     if (transfer.flags.abort_requested)
-        return report_abort(session, request);
+        return report_abort(session);
+    if (transfer.state == State::Idle)
+        return refuse_out_of_sequence(session, request);
     if (request.kind == RequestKind::OpenMessage)
         return open_message(session);
 
@@ -218,6 +232,33 @@ void ft_process_request(lu* session, const TransferRequest& request)
             return transition.handle(session, request);
     }
     refuse_out_of_sequence(session, request);
+}
+
+// The host sends a header with each data block, and a set cursor with each get, and reads one reply for the two. A
+// first request that has been answered, whatever the answer, leaves the second without one.
+bool opens_pair(ByteSpan field)
+{
+    return field[0] == byte_of(RequestType::SetCursor) ||
+           (field[0] == byte_of(RequestType::Insert) && field.size() > 1 && field[1] == insert_header_subtype);
+}
+
+bool closes_pair(ByteSpan field)
+{
+    return field[0] == byte_of(RequestType::Get) ||
+           (field[0] == byte_of(RequestType::Insert) && (field.size() < 2 || field[1] != insert_header_subtype));
+}
+
+void answer(lu* session, ByteSpan field)
+{
+    ftcb& block = session->ftcb;
+    if (std::exchange(block.pair_answered, false) && closes_pair(field))
+        return;
+    const std::uint32_t replies_before = block.replies;
+    if (const auto request = ft_check_request(field))
+        ft_process_request(session, *request);
+    else
+        refuse_malformed(session, field);
+    block.pair_answered = opens_pair(field) && block.replies != replies_before;
 }
 
 }  // namespace
@@ -233,8 +274,5 @@ void wsf_ft(buf* buffer)
     if (!field_complete(session))
         return;
 
-    if (const auto request = ft_check_request(session->work))
-        ft_process_request(session, *request);
-    else
-        refuse_malformed(session, session->work);
+    answer(session, session->work);
 }

@@ -1,5 +1,6 @@
 #include "emulator/engine/transfer/replies.h"
 
+#include "emulator/engine/session/session.h"
 #include "emulator/engine/stream/reply.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int heading_length = 5;
 
 void put_heading(Reply& reply, RequestType type, ReplyKind kind, int parameters_length)
 {
+    ++reply.session()->ftcb.replies;
     reply.put(Aid::StructuredField);
     reply.put_word(heading_length + parameters_length);
     reply.put({byte_of(FieldId::FileTransfer), byte_of(type), byte_of(kind)});

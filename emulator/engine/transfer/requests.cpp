@@ -15,7 +15,7 @@ constexpr RequestShape shapes[] = {
     {RequestType::Close, 0x12, RequestKind::Close},
     {RequestType::SetCursor, 0x11, RequestKind::SetCursor},
     {RequestType::Get, 0x11, RequestKind::Get},
-    {RequestType::Insert, 0x11, RequestKind::InsertHeader},
+    {RequestType::Insert, insert_header_subtype, RequestKind::InsertHeader},
     {RequestType::Insert, 0x04, RequestKind::InsertData},
 };
 

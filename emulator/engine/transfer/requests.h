@@ -9,6 +9,9 @@
 /// The first byte of a request, and of the reply to it.
 enum class RequestType : std::uint8_t { Open = 0x00, Close = 0x41, SetCursor = 0x45, Get = 0x46, Insert = 0x47 };
 
+/// The second byte of an insert that announces a data block; any other insert carries one.
+constexpr std::uint8_t insert_header_subtype = 0x11;
+
 enum class RequestKind : std::uint8_t { OpenData, OpenMessage, Close, SetCursor, Get, InsertHeader, InsertData };
 
 /// The length that stands before a block's data counts itself and the three bytes before it, in both directions.

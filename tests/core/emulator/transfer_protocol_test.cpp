@@ -142,11 +142,13 @@ TEST_F(TransferProtocol, AMalformedRequestEndsTheTransfer)
     }
 }
 
-TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedAndTheTransferGoesOn)
+TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedOnceAndTheTransferGoesOn)
 {
     const Bytes data = request(data_body("TRANS03$"));
-    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_put}, {"41", close_file},    {"45", set_cursor},
-                                                      {"46", get},          {"47", insert_header}, {"47", data}};
+    // A pair shares one reply, so a refused first request leaves the second unanswered.
+    const std::pair<const char*, Bytes> requests[] = {{"00", open_for_put},         {"41", close_file},
+                                                      {"45", next_block},           {"46", get},
+                                                      {"47", insert_header + data}, {"47", data}};
     struct Exchange {
         Bytes request, reply;
         bool may_close = false;
@@ -164,7 +166,9 @@ TEST_F(TransferProtocol, ARequestOutOfSequenceIsRefusedAndTheTransferGoesOn)
         start(direction);
         for (const Exchange& next : run) {
             for (const auto& [type, stray] : requests) {
-                const bool allowed = stray == next.request || (stray == close_file && next.may_close) ||
+                const bool begins_next = std::equal(next.request.begin(), next.request.end(), stray.begin(),
+                                                    stray.begin() + std::min(stray.size(), next.request.size()));
+                const bool allowed = begins_next || (stray == close_file && next.may_close) ||
                                      (stray == open_for_put && next.request == open_for_get);
                 if (!allowed) {
                     EXPECT_EQ(answer(stray), refusal(type, "02")) << stray << " in place of " << next.request;
@@ -212,8 +216,7 @@ TEST_F(TransferProtocol, TheHostOpensOnlyWhatTheOperatorAskedFor)
     answer(open_for_put + next_block + next_block + close_file);
     host_reports();
     EXPECT_EQ(answer(open_for_put), refusal("00", "02")) << "one OK, one transfer";
-    host_reports();
-    EXPECT_EQ(status(), "Transfer incomplete");
+    EXPECT_EQ(status(), "Transfer complete");
     EXPECT_EQ(local(), "precious");
 }
 
@@ -418,6 +421,7 @@ TEST_F(TransferProtocol, AGetThatIsNotCompleteKeepsTheOlderFile)
                 EXPECT_EQ(status(), reason + ". " + left);
                 if (reason.starts_with("Transfer cut short"))
                     EXPECT_NE(platform.diagnostics.find("Quelby: IND$FILE GET: " + status() + "\n"), std::string::npos);
+                EXPECT_EQ(platform.boxes, std::vector<std::string>{}) << "the session goes on, and its dialog tells";
                 EXPECT_EQ(files(), older ? std::vector<std::string>{"local"} : std::vector<std::string>{});
                 if (older)
                     EXPECT_EQ(local(), "older");
@@ -438,8 +442,9 @@ TEST_F(TransferProtocol, AGetThatItsSessionCutsShortKeepsTheOlderFile)
         {"the operator ends the session",
          [](Terminal& other) { other.run([&] { end_session(other.session, ExitNormal); }); }},
     };
-    const std::string outcome =
-        "Quelby: IND$FILE GET: Transfer cut short: the session ended. The older " + choices.local_file + " is kept\n";
+    const std::string told =
+        "IND$FILE GET: Transfer cut short: the session ended. The older " + choices.local_file + " is kept";
+    const std::string outcome = "Quelby: " + told + "\n";
     for (const auto& [ending, end] : endings) {
         SCOPED_TRACE(ending);
         write_file(choices.local_file, "older");
@@ -452,6 +457,8 @@ TEST_F(TransferProtocol, AGetThatItsSessionCutsShortKeepsTheOlderFile)
         end(other);
         ASSERT_TRUE(other.session->closed);
         EXPECT_NE(platform.diagnostics.find(outcome), std::string::npos) << platform.diagnostics;
+        EXPECT_EQ(platform.boxes, std::vector<std::string>{told}) << "the operator is told in a box as well";
+        platform.boxes.clear();
         EXPECT_EQ(files(), std::vector<std::string>{"local"});
         EXPECT_EQ(local(), "older");
     }
@@ -475,24 +482,130 @@ TEST_F(TransferProtocol, ANewTransferEndsOneThatTheHostLeftOpen)
     EXPECT_EQ(local(), "older and more") << "the host's open belongs to the new transfer";
 }
 
-TEST_F(TransferProtocol, APartialFileTakesANameThatNothingHolds)
+/// Another session's GET of the same file, which has received `data`.
+struct OtherGet {
+    OtherGet(const TransferChoices& choices, std::string_view data)
+    {
+        terminal.host_sends(plain_write(restore_keyboard));
+        EXPECT_EQ(ft_start_transfer(terminal.session, choices), std::nullopt);
+        terminal.host_sends(hex("F3") + open_for_get + insert(data));
+    }
+
+    void completes()
+    {
+        terminal.host_sends(hex("F3") + close_file + open_message + insert("TRANS03$"));
+        EXPECT_EQ(terminal.sent_records().back(), block_ack(1));
+    }
+
+    Terminal terminal;
+};
+
+TEST_F(TransferProtocol, APartialFileIsThisProgramsAndTheNextGetTakesBackTheOneItLeft)
 {
     const std::string operators_own = scratch.add("local.partial", "the operator's");
+    scratch.add("local.Quelby-partial", "left by a program that was killed");
     write_file(choices.local_file, "older");
     start(Direction::Get);
     answer(open_for_get + insert("new"));
-    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.2.partial", "local.partial"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.Quelby-partial", "local.partial"}));
 
-    Terminal other;  // Another session's GET of the same file.
-    other.host_sends(plain_write(restore_keyboard));
-    ASSERT_EQ(ft_start_transfer(other.session, choices), std::nullopt);
-    other.host_sends(hex("F3") + open_for_get + insert("other"));
-    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.2.partial", "local.3.partial", "local.partial"}));
+    OtherGet other{choices, "other"};
+    EXPECT_EQ(files(),
+              (std::vector<std::string>{"local", "local.Quelby-partial", "local.Quelby-partial-2", "local.partial"}));
 
     answer(close_file);
     host_reports();
     EXPECT_EQ(local(), "new");
+    other.completes();
+    EXPECT_EQ(local(), "other");
+    EXPECT_EQ(files(), (std::vector<std::string>{"local", "local.partial"}));
     EXPECT_EQ(file_content(operators_own), "the operator's");
+}
+
+TEST_F(TransferProtocol, AnAppendAddsToTheFileAsItIsAtTheEnd)
+{
+    write_file(choices.local_file, "older\n");
+    choices.position = FilePosition::Append;
+    start(Direction::Get);
+    answer(open_for_get + insert("first\n"));
+    OtherGet other{choices, "second\n"};
+    std::ofstream{choices.local_file, std::ios::app} << "another program's line\n";
+
+    answer(close_file);
+    host_reports();
+    EXPECT_EQ(status(), "Transfer complete");
+    other.completes();
+    EXPECT_EQ(local(), "older\nanother program's line\nfirst\nsecond\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"local"});
+}
+
+TEST_F(TransferProtocol, AFileThatCantBeReplacedIsWrittenInPlace)
+{
+    const std::string link = folder + "/link";
+    for (const std::string older : {"a much longer older file", "old"}) {
+        SCOPED_TRACE(older);
+        std::filesystem::remove(link);
+        write_file(choices.local_file, older);
+        std::filesystem::create_hard_link(choices.local_file, link);
+        platform.refuses_replacing = true;
+        start(Direction::Get);
+        answer(open_for_get + insert("newer") + close_file);
+        host_reports();
+        EXPECT_EQ(status(), "Transfer complete");
+        EXPECT_EQ(local(), "newer");
+        EXPECT_EQ(file_content(link), "newer") << "it is still the same file";
+        EXPECT_EQ(files(), (std::vector<std::string>{"link", "local"}));
+    }
+}
+
+TEST_F(TransferProtocol, DataThatCantBePutInPlaceStayInThePartialFile)
+{
+    const std::string partial = choices.local_file + ".Quelby-partial";
+    const std::string data = all_byte_values(3000);
+    struct Case {
+        const char* name;
+        FilePosition position;
+        std::function<void()> spoil;
+        std::string left;
+    };
+    const Case cases[] = {
+        {"the file became a folder", FilePosition::Overwrite,
+         [&] {
+             std::filesystem::remove(choices.local_file);
+             std::filesystem::create_directory(choices.local_file);
+             platform.refuses_replacing = true;
+         },
+         "Is a directory. The older " + choices.local_file + " is kept"},
+        {"the disk fills as the data are added", FilePosition::Append, [] {},
+         "File too large. The older " + choices.local_file + " is kept"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(choices.local_file);
+        write_file(choices.local_file, std::string(2000, 'o'));
+        choices.position = row.position;
+        start(Direction::Get);
+        answer(open_for_get + insert(data) + close_file);
+        row.spoil();
+        {
+            const FileSizeLimit full{4000};
+            host_reports();
+        }
+        platform.refuses_replacing = false;
+        EXPECT_EQ(status(), "Error writing " + choices.local_file + ": " + row.left +
+                                ", and the data received are kept in " + partial);
+        EXPECT_EQ(file_content(partial), data);
+        if (row.position == FilePosition::Append)
+            EXPECT_EQ(local(), std::string(2000, 'o')) << "cut back to its former length";
+
+        std::filesystem::remove_all(choices.local_file);
+        choices.position = FilePosition::Overwrite;
+        start(Direction::Get);
+        answer(open_for_get + insert("again") + close_file);
+        host_reports();
+        EXPECT_EQ(local(), "again");
+        EXPECT_EQ(files(), std::vector<std::string>{"local"}) << "the next GET of the file takes the name back";
+    }
 }
 
 TEST_F(TransferProtocol, APutReportsItsLocalErrorAndKeepsItShown)
@@ -511,6 +624,101 @@ TEST_F(TransferProtocol, AFileThatCanNoLongerBeCreatedRefusesTheOpen)
     EXPECT_EQ(answer(open_for_get), refusal("00", "47"));
     host_reports();
     EXPECT_EQ(status(), choices.local_file + ": Error opening. No file " + choices.local_file + " is made");
+}
+
+/// The host may send what it likes once a transfer has ended: each request has one refusal, and neither the outcome
+/// nor the file changes. Nor does an Abort, with nothing left to abort.
+TEST_F(TransferProtocol, AfterItsEndTheTransferTakesNoFurtherRequest)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a whole GET", [&] { answer(open_for_get + insert("new") + close_file), host_reports(); }},
+        {"a whole PUT",
+         [&] {
+             choices.direction = Direction::Put;
+             answer(open_for_put + next_block + next_block + close_file), host_reports();
+         }},
+        {"the host's failure", [&] { answer(open_for_get + insert("new") + close_file), host_reports("TRANS13 No$"); }},
+        {"an answered abort",
+         [&] {
+             answer(open_for_get);
+             ft_dialog_abort(terminal.session);
+             answer(insert("new")), host_reports();
+         }},
+        {"a write of the screen", [&] { answer(open_for_get), terminal.host_sends(erase_write(restore_keyboard)); }},
+    };
+    // A malformed request is refused as such, and then the open that follows it is refused too.
+    const std::tuple<const char*, const char*, Bytes> requests[] = {{"00", "02", open_for_get},
+                                                                    {"00", "02", open_for_put},
+                                                                    {"00", "02", open_message},
+                                                                    {"41", "02", close_file},
+                                                                    {"45", "02", next_block},
+                                                                    {"46", "02", get},
+                                                                    {"47", "02", insert("TRANS03 done$")},
+                                                                    {"47", "02", request(data_body("x"))},
+                                                                    {"00", "02", open_message},
+                                                                    {"47", "02", insert("TRANS03$")},
+                                                                    {"41", "60", request(hex("41"))},
+                                                                    {"00", "02", open_for_get}};
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        write_file(choices.local_file, "older");
+        choices.direction = Direction::Get;
+        unlock();
+        ASSERT_EQ(ft_start_transfer(terminal.session, choices), std::nullopt);
+        end();
+        const std::string shown = status();
+        const std::string kept = local();
+
+        ft_dialog_abort(terminal.session);
+        EXPECT_EQ(status(), shown);
+        for (const auto& [type, code, late] : requests)
+            EXPECT_EQ(answer(late), refusal(type, code)) << late;
+        EXPECT_EQ(status(), shown);
+        EXPECT_EQ(local(), kept);
+        EXPECT_EQ(files(), std::vector<std::string>{"local"});
+    }
+}
+
+TEST_F(TransferProtocol, OnceTheHostHasClosedTheDataTheirFileIsLetGo)
+{
+    for (const Direction direction : {Direction::Put, Direction::Get}) {
+        SCOPED_TRACE(direction == Direction::Put ? "PUT" : "GET");
+        write_file(choices.local_file, "older");
+        start(direction);
+        const Bytes& open = direction == Direction::Put ? open_for_put : open_for_get;
+        answer(open + (direction == Direction::Put ? next_block + next_block : insert("new")));
+        EXPECT_EQ(answer(close_file), close_ack);
+
+        EXPECT_EQ(answer(open), refusal("00", "02"));
+        EXPECT_EQ(answer(open), refusal("00", "02")) << "an open after an error begins anew only the data";
+        EXPECT_EQ(answer(next_block + insert("more")), refusal("45", "02") + refusal("47", "02"));
+        host_reports();
+        EXPECT_EQ(status(), "Transfer complete");
+        EXPECT_EQ(local(), direction == Direction::Put ? "older" : "new");
+    }
+}
+
+TEST_F(TransferProtocol, AnAbortThatTheTransferOutlivedIsStillOwedToTheHost)
+{
+    for (const Direction direction : {Direction::Get, Direction::Put}) {
+        SCOPED_TRACE(direction == Direction::Put ? "PUT" : "GET");
+        write_file(choices.local_file, "older");
+        start(direction);
+        const bool puts = direction == Direction::Put;
+        const Bytes pair = puts ? next_block : insert("more");
+        answer((puts ? open_for_put : open_for_get) + pair);
+        ft_dialog_abort(terminal.session);
+        ft_check_reply_time(terminal.session, std::chrono::steady_clock::now() + reply_time);
+        const std::string shown = status();
+        ASSERT_TRUE(shown.starts_with("Transfer cut short: the host did not answer")) << shown;
+
+        EXPECT_EQ(answer(pair), aborted) << "one reply for the pair";
+        EXPECT_EQ(answer(pair), refusal(puts ? "45" : "47", "02"));
+        EXPECT_EQ(answer(close_file), refusal("41", "02"));
+        EXPECT_EQ(answer(open_message + insert("TRANS03 done$")), refusal("00", "02") + refusal("47", "02"));
+        EXPECT_EQ(status(), shown);
+        EXPECT_EQ(local(), "older");
+    }
 }
 
 }  // namespace

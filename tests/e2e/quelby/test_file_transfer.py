@@ -1,4 +1,5 @@
 """IND$FILE transfers from the Transfer dialog of the real program."""
+import os
 import random
 import subprocess
 
@@ -250,18 +251,90 @@ def test_a_transfer_that_its_session_cuts_short_is_reported_and_keeps_the_older_
         operator.host.open(host_reads=True)
         assert operator.host.read_block() == OLDER[:BLOCK_SIZE]
     end(operator.session)
-    operator.session.program.wait()
     told = f"Transfer cut short: the session ended{f'. {kept(operator)}' if direction == 'GET' else ''}"
+    assert operator.desktop.dismiss_box() == ("Error", f"IND$FILE {direction}: {told}")
+    operator.session.program.wait()
     assert f"IND$FILE {direction}: {told}\n" in operator.session.program.output
     assert_older_file_kept(operator)
 
 
-def test_a_killed_program_leaves_the_older_file_and_a_partial_one_by_its_side(operator):
+def partial_name(local):
+    return f"{local.name}.Quelby-partial"
+
+
+def test_a_partial_file_that_a_killed_program_left_goes_with_the_next_get(quelby, tmp_path):
+    operator = Operator(quelby.connect(), tmp_path / "local file")
     begin_get(operator)
     operator.session.program.kill()
     assert operator.local.read_bytes() == OLDER
-    left = {path.name for path in operator.local.parent.iterdir()}
-    assert left <= {operator.local.name, f"{operator.local.name}.partial"}
+    assert {path.name for path in tmp_path.iterdir()} <= {operator.local.name, partial_name(operator.local)}
+
+    again = Operator(quelby.connect(), operator.local)
+    again.start()
+    again.host.serve_get(b"whole")
+    again.expect_status("Transfer complete")
+    assert operator.local.read_bytes() == b"whole"
+    assert [path.name for path in tmp_path.iterdir()] == [operator.local.name]
+
+
+HIDDEN = 0x2
+
+
+def test_a_replaced_file_keeps_what_it_is(operator):
+    """Its attributes and links: a file that shares its data with another name is written in place."""
+    desktop = operator.desktop
+    name = windows_path(operator.local)
+    second_name = operator.local.with_name("second name")
+    for shared in (False, True):
+        second_name.unlink(missing_ok=True)
+        begin_get(operator)
+        assert desktop.ask("set_attributes", name, HIDDEN)
+        if shared:
+            os.link(operator.local, second_name)
+        attributes, _, links = desktop.ask("file_facts", name)
+        operator.host.close()
+        operator.host.finish()
+        operator.expect_status("Transfer complete")
+        assert operator.local.read_bytes() == FIRST_BLOCK
+        assert desktop.ask("file_facts", name)[::2] == [attributes, links]
+        if shared:
+            assert second_name.read_bytes() == FIRST_BLOCK
+
+
+@pytest.mark.parametrize("position", ["OVERWRITE", "APPEND"])
+def test_a_get_into_a_file_that_another_program_holds_open_writes_into_it(operator, position):
+    begin_get(operator, position=position)
+    held = operator.desktop.ask("hold_file", windows_path(operator.local))
+    assert held
+    try:
+        operator.host.close()
+        operator.host.finish()
+        operator.expect_status("Transfer complete")
+    finally:
+        operator.desktop.ask("release_file", held)
+    assert operator.local.read_bytes() == (OLDER if position == "APPEND" else b"") + FIRST_BLOCK
+    assert [path.name for path in operator.local.parent.iterdir()] == [operator.local.name]
+
+
+@pytest.fixture
+def closed_folder(tmp_path):
+    """A folder whose files may be changed, but in which no file may be made or removed."""
+    folder = tmp_path / "closed"
+    folder.mkdir()
+    (folder / "local file").write_bytes(OLDER)
+    subprocess.run(["chattr", "+i", folder], check=True)
+    yield folder
+    subprocess.run(["chattr", "-i", folder], check=True)
+
+
+@pytest.mark.parametrize("position", ["OVERWRITE", "APPEND"])
+def test_a_get_into_a_folder_that_takes_no_new_file_writes_into_the_file(session, closed_folder, position):
+    operator = Operator(session, closed_folder / "local file")
+    operator.start(position=position)
+    operator.host.serve_get(FIRST_BLOCK)
+    operator.expect_status("Transfer complete")
+    assert operator.local.read_bytes() == (OLDER if position == "APPEND" else b"") + FIRST_BLOCK
+    assert [path.name for path in closed_folder.iterdir()] == [operator.local.name]
 
 
 def test_the_last_outcome_waits_in_the_dialog_until_the_next_transfer(operator):

@@ -309,16 +309,52 @@ std::string read_key(Arguments& arguments)
     return "{\"subkeys\":" + json(subkeys) + ",\"values\":[" + values + "]}";
 }
 
+// Holds a file open as a log viewer does, sharing reading and writing but not its removal, until it is released.
+std::string hold_file(Arguments& arguments)
+{
+    const HANDLE file = CreateFileW(arguments.text().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    return json(file == INVALID_HANDLE_VALUE ? 0 : reinterpret_cast<std::int64_t>(file));
+}
+
+std::string release_file(Arguments& arguments)
+{
+    return json(CloseHandle(reinterpret_cast<HANDLE>(arguments.number())));
+}
+
+std::string set_attributes(Arguments& arguments)
+{
+    const std::wstring name = arguments.text();
+    return json(SetFileAttributesW(name.c_str(), static_cast<DWORD>(arguments.number())));
+}
+
+// What Windows knows of a file beyond its data: [attributes, creation time, links].
+std::string file_facts(Arguments& arguments)
+{
+    const std::wstring name = arguments.text();
+    const UniqueHandle file{null_if_invalid(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                        OPEN_EXISTING, 0, nullptr))};
+    BY_HANDLE_FILE_INFORMATION facts{};
+    if (!file || !GetFileInformationByHandle(file.get(), &facts))
+        return "null";
+    const std::int64_t created =
+        (static_cast<std::int64_t>(facts.ftCreationTime.dwHighDateTime) << 32) | facts.ftCreationTime.dwLowDateTime;
+    return json(std::vector<std::int64_t>{facts.dwFileAttributes, created, facts.nNumberOfLinks});
+}
+
 const std::map<std::string, std::function<std::string(Arguments&)>> commands{
-    {"list_windows", list_windows},   {"describe_window", describe_window},
-    {"find_control", find_control},   {"send_message", send_message},
-    {"post_message", post_message},   {"send_text", send_text},
-    {"receive_text", receive_text},   {"bring_to_front", bring_to_front},
-    {"find_x_window", find_x_window}, {"create_key", create_key},
-    {"delete_key", delete_key},       {"set_value", set_value},
-    {"delete_value", delete_value},   {"read_key", read_key},
-    {"resize_window", resize_window}, {"set_rights", set_rights},
-    {"drop_files", drop_files},       {"keyboard_focus", keyboard_focus},
+    {"list_windows", list_windows},     {"describe_window", describe_window},
+    {"find_control", find_control},     {"send_message", send_message},
+    {"post_message", post_message},     {"send_text", send_text},
+    {"receive_text", receive_text},     {"bring_to_front", bring_to_front},
+    {"find_x_window", find_x_window},   {"create_key", create_key},
+    {"delete_key", delete_key},         {"set_value", set_value},
+    {"delete_value", delete_value},     {"read_key", read_key},
+    {"resize_window", resize_window},   {"set_rights", set_rights},
+    {"drop_files", drop_files},         {"keyboard_focus", keyboard_focus},
+    {"hold_file", hold_file},           {"release_file", release_file},
+    {"set_attributes", set_attributes}, {"file_facts", file_facts},
 };
 
 }  // namespace

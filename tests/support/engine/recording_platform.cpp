@@ -140,6 +140,11 @@ void show_transfer_status(lu*, std::string_view text)
     platform.transfer_status = text;
 }
 
+void tell_transfer_cut_short(std::string_view text)
+{
+    platform.boxes.emplace_back(text);
+}
+
 // ---- The keyboard
 
 bool is_key_held(VirtualKey key)
@@ -168,6 +173,8 @@ std::string create_temporary_file(const std::string& directory, const char*)
 
 bool replace_file(const std::string& from, const std::string& to)
 {
+    if (platform.refuses_replacing)
+        return false;
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 

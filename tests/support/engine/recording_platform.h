@@ -36,6 +36,8 @@ struct RecordingPlatform {
 
     // File transfer
     std::string transfer_status;
+    bool refuses_replacing = false;  ///< As Windows does for a file that another program holds open.
+    std::vector<std::string> boxes;  ///< What sessions that ended during a transfer told the operator.
 
     // The keyboard
     std::set<VirtualKey> held_keys;  ///< Shift and Ctrl are the left ones.

@@ -144,3 +144,9 @@ void show_transfer_status(lu* session, std::string_view text)
     if (session->ft_hwnd && !session->closed)
         set_control_text(session->ft_hwnd, IDC_TRANSFER_STATUS, text);
 }
+
+void tell_transfer_cut_short(std::string_view text)
+{
+    // No owner: the session's window has gone. Task-modal, so that the other sessions wait as for any error box.
+    MessageBoxA(nullptr, std::string{text}.c_str(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+}
