@@ -11,9 +11,6 @@ void gr_begin_field(lu* session);
 /// Takes the next bytes of a graphics data unit, segment or procedure.
 void wsf_graphics(buf* buffer);
 
-/// Draws the whole screen: the text, and the picture over it.
-void gr_redraw(lu* session);
-
 /// Empties the display list and resets the attributes, on a graphics model.
 void gr_erase_graphics(lu* session);
 

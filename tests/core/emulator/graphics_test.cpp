@@ -676,26 +676,66 @@ TEST(GraphicsStream, RecordsOfErasesAndFiguresThatArriveTogetherCostOneRedraw)
     EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{499, 0}, {499, -9}}}}));
 }
 
-/// Records that never pause, each read ending inside the next record: the screen is drawn between them all the same,
-/// a tenth of a second after it was last drawn at the soonest.
+Bytes screen_of_text(char letter)
+{
+    return erase_write(0) + ebcdic(std::string(1900, letter));
+}
+
+Bytes screen_of_fields(char letter)
+{
+    Bytes record = erase_write(0);
+    for (int row = 0; row < 24; ++row)
+        record += field(row * 80, row % 2 ? 0x60 : 0x40) + ebcdic(std::string(79, letter));
+    return record;
+}
+
+Bytes erased_picture(char letter)
+{
+    return hex("F3") + structured_field(hex("0F11 00C000") + procedure(hex("0A00"))) +
+           structured_field(hex("0F10 00C000") + segment(line(letter, 0, letter, 9)));
+}
+
+/// Alternates the screen sizes, so that the cells change size with each record.
+Bytes screen_of_either_size(char letter)
+{
+    const Bytes text = ebcdic(std::string(1900, letter));
+    return (letter % 2 ? erase_write(0) : erase_write_alternate(0)) + text;
+}
+
+/// A host that never pauses: each read ends inside the next record, and the clock moves a little with each. After
+/// every read the window may be painted, so the bitmap must then hold a whole screen and never a cleared one; and a
+/// new frame must follow the last within a tenth of a second.
 TEST(GraphicsStream, AHostThatStreamsWithoutAPauseIsShownAsItGoes)
 {
     using namespace std::chrono_literals;
-    GraphicsTerminal terminal;
-    const Bytes record = framed(drawing(a_line));
-    const Bytes next_begins(record.begin(), record.begin() + 3);
-    const Bytes read = Bytes(record.begin() + 3, record.end()) + next_begins;
-    platform.graphics_redraws = 0;
-    terminal.arrives(next_begins);
-    auto last_frame = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= 3; ++frame) {
-        const auto deadline = last_frame + 30s;
-        while (platform.graphics_redraws < frame && std::chrono::steady_clock::now() < deadline)
-            terminal.arrives(read);
-        ASSERT_EQ(platform.graphics_redraws, frame);
-        const auto now = std::chrono::steady_clock::now();
-        EXPECT_GE(now - last_frame, 100ms) << frame;
-        last_frame = now;
+    constexpr auto time_per_read = 3ms;
+    const std::pair<const char*, Bytes (*)(char)> cases[] = {
+        {"screens of text", screen_of_text},
+        {"screens of fields", screen_of_fields},
+        {"erased pictures", erased_picture},
+        {"screens of either size", screen_of_either_size},
+    };
+    for (const auto& [what, record_of] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(record_of('A'));
+        Bytes wire;
+        for (int record = 0; record < 200; ++record)
+            wire += framed(record_of(static_cast<char>('B' + record % 20)));
+        auto last_frame = platform.clock;
+        int frames = platform.screens_drawn;
+        int shown = 0;
+        for (std::size_t at = 0; at < wire.size(); at += 1499) {
+            platform.clock += time_per_read;
+            terminal.arrives(ByteSpan{wire}.subspan(at, std::min<std::size_t>(1499, wire.size() - at)));
+            ASSERT_FALSE(platform.text_cleared) << what << ": a blank screen after byte " << at;
+            if (platform.screens_drawn > frames) {
+                frames = platform.screens_drawn;
+                last_frame = platform.clock;
+                ++shown;
+            }
+            ASSERT_LE(platform.clock - last_frame, 100ms) << what << ": no frame after byte " << at;
+        }
+        EXPECT_LT(shown, 100) << what << ": a frame for each record";
     }
 }
 
