@@ -1,22 +1,11 @@
 #include "emulator/graphics/rendering/marker_painting.h"
 
 #include "emulator/graphics/geometry/area_fill.h"
-#include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/discs.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
-
-#include <climits>
+#include "emulator/graphics/geometry/strokes.h"
 
 namespace {
-
-/// The circle through the middle of the box's rim, as a path for a pen other than a thin solid one.
-PixelPath circle_path(const PixelRect& box)
-{
-    const int radius = box.width() / 2;
-    const std::vector<PixelPath> runs = arc_points({{box.left + radius, box.top + radius}, radius, radius, 0},
-                                                   {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
-    return runs.empty() ? PixelPath{} : runs.front();
-}
 
 void add_spans(SpanSet& pixels, const std::vector<PixelSpan>& spans)
 {
@@ -50,13 +39,11 @@ void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen
         return;
     if (shape.filled_circle)
         add_spans(pixels, disc_spans(*round, box));
-    if (pen.is_thin_solid()) {
-        if (shape.circle)
-            add_spans(pixels, rim_spans(*round, box));
-    }
-    else {
-        add_outline(pixels, circle_path(*round), pen);
-    }
+    // A path of whole pixels can't have the middle of a circle of even size, which lies between pixels.
+    if (!pen.is_thin_solid())
+        add_spans(pixels, ring_spans(*round, pen.width, dash_pixels(pen.dashes), box));
+    else if (shape.circle)
+        add_spans(pixels, rim_spans(*round, box));
 }
 
 }  // namespace

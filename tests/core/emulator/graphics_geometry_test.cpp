@@ -6,6 +6,7 @@
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/rendering/figure_painting.h"
 #include "emulator/graphics/rendering/images.h"
+#include "emulator/graphics/rendering/marker_painting.h"
 #include "emulator/graphics/rendering/raster.h"
 #include "tests/support/engine/terminal.h"
 
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -395,3 +397,56 @@ TEST(TextPlacement, AngleAndShearMoveTheStringsBox)
 }
 
 }  // namespace
+
+namespace {
+
+PixelRect bounds_of(const std::vector<PixelRect>& rows)
+{
+    PixelRect bounds;
+    for (const PixelRect& row : rows)
+        bounds = bounding_rect(bounds, row);
+    return bounds;
+}
+
+/// The pixels of a marker, as a set of points.
+std::set<std::pair<int, int>> points_of(const MarkerPixels& marker)
+{
+    std::set<std::pair<int, int>> points;
+    for (const PixelRect& row : marker.rows) {
+        for (int x = row.left; x < row.right; ++x)
+            points.insert({x, row.top});
+    }
+    return points;
+}
+
+}  // namespace
+
+/// The device paints a wide pen's circle round the middle of the dot in the same cell, however small: a ring that
+/// stands out from the dot by half the pen all round, and that its dashes cut into.
+TEST(Markers, ACircleWithAWidePenIsARingRoundItsDot)
+{
+    for (const int pen_width : {2, 3, 4, 7}) {
+        for (int cell = 2; cell <= 40; ++cell) {
+            const PixelRect dot = bounds_of(marker_pixels(MarkerSymbol::Dot, cell, cell, {}).rows);
+            const MarkerPixels ring = marker_pixels(MarkerSymbol::Circle, cell, cell, {.width = pen_width});
+            const PixelRect around = bounds_of(ring.rows);
+            ASSERT_FALSE(ring.rows.empty()) << pen_width << " " << cell;
+            EXPECT_EQ(dot.left - around.left, around.right - dot.right) << pen_width << " " << cell;
+            EXPECT_EQ(dot.top - around.top, around.bottom - dot.bottom) << pen_width << " " << cell;
+            EXPECT_GE(dot.left - around.left, (pen_width - 1) / 2) << pen_width << " " << cell;
+            EXPECT_LE(dot.left - around.left, pen_width / 2) << pen_width << " " << cell;
+
+            const std::set<std::pair<int, int>> solid = points_of(ring);
+            for (const auto& [x, y] : solid) {
+                ASSERT_TRUE(solid.contains({dot.left + dot.right - 1 - x, y})) << pen_width << " " << cell;
+                ASSERT_TRUE(solid.contains({x, dot.top + dot.bottom - 1 - y})) << pen_width << " " << cell;
+            }
+            const std::set<std::pair<int, int>> dashed = points_of(
+                marker_pixels(MarkerSymbol::Circle, cell, cell, {.width = pen_width, .dashes = dash_pattern(1)}));
+            EXPECT_TRUE(std::ranges::includes(solid, dashed)) << pen_width << " " << cell;
+            EXPECT_FALSE(dashed.empty()) << pen_width << " " << cell;
+            if (cell >= 16)
+                EXPECT_LT(dashed.size(), solid.size() * 3 / 4) << pen_width << " " << cell;
+        }
+    }
+}
