@@ -2,6 +2,7 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/rendering/figure_painting.h"
@@ -448,5 +449,15 @@ TEST(Markers, ACircleWithAWidePenIsARingRoundItsDot)
             if (cell >= 16)
                 EXPECT_LT(dashed.size(), solid.size() * 3 / 4) << pen_width << " " << cell;
         }
+    }
+}
+
+TEST(Markers, EverySymbolUpToTheLastShapedOneHasAShapeAndTheOthersUpToTheBlankAreTheDefault)
+{
+    for (int code = 0; code <= 0xFF; ++code) {
+        const MarkerSymbol symbol{static_cast<std::uint8_t>(code)};
+        const bool shaped = symbol <= last_shaped_symbol;
+        EXPECT_EQ(!marker_pixels(symbol, 16, 16, {}).rows.empty(), shaped) << code;
+        EXPECT_EQ(is_undefined_symbol(symbol), !shaped && symbol < MarkerSymbol::Blank) << code;
     }
 }
