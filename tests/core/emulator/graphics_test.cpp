@@ -1,6 +1,9 @@
+#include "emulator/engine/display/colors.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/graphics/figure_orders.h"
+#include "emulator/graphics/rendering/figure_painting.h"
+#include "emulator/graphics/rendering/marker_painting.h"
 #include "tests/support/engine/graphics_bytes.h"
 #include "tests/support/engine/terminal.h"
 
@@ -480,6 +483,12 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
     EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
     EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
+    // Markers wholly off the area weigh less than one of them in view.
+    const Bytes large_cell = order(0x37, xy(200, 200)) + hex("0D05");
+    Bytes far_off;
+    for (int marker = 0; marker < 20; ++marker)
+        far_off += xy(-30'000 + marker * 1000, 30'000);
+    EXPECT_LT(work_of(order(0xC2, far_off), large_cell), work_of(order(0xC2, xy(0, 0)), large_cell));
     // A blank marker paints nothing, as one of a symbol beyond it does, and weighs as much.
     const Bytes clear_cell = order(0x37, xy(64, 64)) + hex("0D05");
     EXPECT_EQ(work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2940")),
@@ -755,6 +764,53 @@ TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)
             terminal.host_sends(drawing(a_line));
             terminal.host_sends(record);
             EXPECT_EQ(terminal.figures().empty(), erases && has_graphics) << model << ": " << record;
+        }
+    }
+}
+
+// ---- The pixels of a picture
+
+/// Paints the terminal's picture into a plane of 64 x 64 pixels that holds `ground` all over, markers' cells taking
+/// `cell_ground`.
+std::vector<std::uint32_t> painted(GraphicsTerminal& terminal, std::uint32_t ground, std::uint32_t cell_ground)
+{
+    constexpr int side = 64;
+    std::vector<std::uint32_t> pixels(side * side, ground);
+    const PictureSetting setting{.background = cell_ground,
+                                 .pattern_of = [](const AreaFigure&) { return std::optional<FillPattern>{}; },
+                                 .draw_string = [](const ObjectHead&, const StringFigure&) {}};
+    replay_picture({pixels.data(), side, side}, terminal.graphics.display_list, setting);
+    return pixels;
+}
+
+/// An opaque marker covers its cell with the background and paints every pixel of its symbol, in the cell and as far
+/// beyond it as the pen reaches on each side; nothing else changes.
+TEST(PicturePixels, AnOpaqueMarkerPaintsItsCellAndAllOfItsSymbol)
+{
+    constexpr std::uint32_t ground = 0x111111;
+    constexpr std::uint32_t cell_ground = 0x000001;
+    colormap[4] = 0x00FF00;
+    for (std::uint8_t symbol = 1; symbol <= byte_of(last_shaped_symbol); ++symbol) {
+        for (const std::uint8_t width : {1, 9}) {
+            for (const PixelSize cell : {PixelSize{8, 8}, PixelSize{5, 14}, PixelSize{21, 3}}) {
+                GraphicsTerminal terminal;
+                terminal.host_sends(drawing(hex("0D02 0A04") + Bytes{0x19, width, 0x29, symbol} +
+                                            order(0x37, xy(cell.width, cell.height)) + order(0xC2, xy(30, -30))));
+                const DisplayObject object = terminal.objects().at(0);
+                const LinePen pen = line_pen(object.head, colormap[object.head.color]);
+                const PixelPoint corner{30 - cell.width / 2, 30 - cell.height / 2};
+                std::vector<std::uint32_t> expected(64 * 64, ground);
+                for (int y = corner.y; y < corner.y + cell.height; ++y) {
+                    for (int x = corner.x; x < corner.x + cell.width; ++x)
+                        expected[y * 64 + x] = cell_ground;
+                }
+                for (const PixelRect& row : marker_pixels(MarkerSymbol{symbol}, cell.width, cell.height, pen).rows) {
+                    for (int x = row.left; x < row.right; ++x)
+                        expected[(row.top + corner.y) * 64 + x + corner.x] = pen.color;
+                }
+                EXPECT_TRUE(painted(terminal, ground, cell_ground) == expected)
+                    << "symbol " << +symbol << ", width " << +width << ", cell " << cell.width << " x " << cell.height;
+            }
         }
     }
 }
