@@ -104,6 +104,10 @@ TEST(Curves, OnlyTheStretchesThatCanReachTheBoxAreComputed)
     const Case cases[] = {
         {"a circle on the screen", arc({{50, 60}, 10, 10, 0}), 11},
         {"a vast circle around the screen", arc({{360, 280}, vast, vast, 45 * 64}), 0},
+        // The screen's corners lie 456.07 from its middle.
+        {"a circle just within the screen's corners", arc({{360, 280}, 455, 455, 0}), 100},
+        {"a circle through the screen's corners", arc({{360, 280}, 456, 456, 0}), 100},
+        {"an ellipse just beyond the screen's corners", arc({{360, 280}, 900, 457, 0}), 100},
         {"a vast circle through the screen", arc({{360 - vast, 280}, vast, vast, 0}), 50},
         {"a vast turned ellipse across the screen", arc({through_screen, vast, vast / 3, 15 * 64}), 50},
         {"a flat ellipse across the screen", arc({{360, 280}, vast, 1, 10 * 64}), 5},
