@@ -2,6 +2,7 @@
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/graphics/figure_orders.h"
+#include "emulator/graphics/redraw_work.h"
 #include "emulator/graphics/rendering/figure_painting.h"
 #include "emulator/graphics/rendering/marker_painting.h"
 #include "tests/support/engine/graphics_bytes.h"
@@ -493,6 +494,61 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     const Bytes clear_cell = order(0x37, xy(64, 64)) + hex("0D05");
     EXPECT_EQ(work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2940")),
               work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2941")));
+}
+
+/// What the picture's figures weigh when each is weighed afresh, which the picture's own count must match.
+std::uint64_t weighed_afresh(GraphicsTerminal& terminal)
+{
+    std::uint64_t work = 0;
+    for (DisplayObject& object : terminal.objects()) {
+        const std::uint64_t own =
+            redraw_work(terminal.session, object.head, object.figure, paintable_area(terminal.session));
+        EXPECT_EQ(object.work, own);
+        work += own;
+    }
+    return work;
+}
+
+/// Strings of symbols weigh what the set that they use now holds: loaded again larger or smaller, or taken away, they
+/// weigh as strings of that set would have from the start. A picture made too dear so loses its newest such strings.
+TEST(GraphicsErrors, ASymbolSetLoadedAgainWeighsAgainTheStringsThatUseIt)
+{
+    const Bytes small = sized_symbols(0x42, 8, 1, 1, 0, hex("FF"));
+    const Bytes large = sized_symbols(0x42, 8, 64, 64, 0, Bytes(64 * 8, 0xFF));
+    const Bytes taken_away = wsf(hex("06 03 FF 41 08"));
+    const Bytes strings =
+        drawing(hex("3842") + order(0xC3, xy(0, -64) + Bytes(20, 0x41)) + order(0xC3, xy(-300, 100) + Bytes(3, 0x41)) +
+                hex("38F0") + order(0xC3, xy(0, 0) + ebcdic("Font")));
+    const std::tuple<const char*, Bytes, Bytes> cases[] = {
+        {"larger", small, large}, {"smaller", large, small}, {"taken away", small, taken_away}};
+    for (const auto& [what, first, then] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(first);
+        terminal.host_sends(strings);
+        const std::uint64_t before = terminal.graphics.display_list.size.work;
+        terminal.host_sends(then);
+        EXPECT_NE(terminal.graphics.display_list.size.work, before) << what;
+        EXPECT_EQ(terminal.graphics.display_list.size.work, weighed_afresh(terminal)) << what;
+        EXPECT_EQ(terminal.prog(), 0) << what;
+    }
+
+    GraphicsTerminal terminal;
+    terminal.host_sends(small);
+    const Bytes string = order(0xC3, xy(0, 0) + Bytes(250, 0x41));
+    terminal.host_sends(drawing(hex("3842") + string));
+    const std::size_t fit =
+        std::min(picture_budget.work / terminal.graphics.display_list.size.work, picture_budget.points / 250);
+    for (const Bytes& record : fields_of(string, fit - 2, hex("3842")))
+        terminal.host_sends(record);
+    ASSERT_EQ(terminal.prog(), 0);
+    const std::size_t strings_before = terminal.objects().size();
+    terminal.host_sends(sized_symbols(0x42, 8, 255, 255, 0, Bytes(32 * 255, 0xFF)));
+    EXPECT_EQ(terminal.prog(), 471);
+    EXPECT_LT(terminal.objects().size(), strings_before);
+    EXPECT_FALSE(terminal.objects().empty());
+    EXPECT_LE(terminal.graphics.display_list.size.work, picture_budget.work);
+    EXPECT_EQ(terminal.graphics.display_list.size.work, weighed_afresh(terminal));
+    EXPECT_EQ(terminal.graphics.display_list.size.figures, terminal.objects().size());
 }
 
 /// A chart of 10,000 figures takes about half as long to draw as the slowest picture within the budget, and weighs as
