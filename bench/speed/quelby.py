@@ -6,7 +6,7 @@ import time
 from pathlib import Path
 
 from bench.pictures import (budget_pictures, burst_of_lines, dots_of_many_sizes, erases_and_lines, hostile_pictures,
-                            one_line_segments, picture_records, short_lines)
+                            one_line_segments, picture_records, refused_pictures, short_lines)
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
@@ -384,6 +384,12 @@ def budget_graphics(desktop):
             sessions = []
             full = _redraw_timer(desktop, host, records, sessions)
             yield Figure(f"Budget full of {name}", "ms", *medians(full, chart, runs=5), "10,000", at_most=2)
+            _close_all(sessions)
+        # What the budget refuses must not be cheap: the picture that it keeps, just short of that, is not.
+        for name, records in refused_pictures():
+            sessions = []
+            full = _redraw_timer(desktop, host, records, sessions)
+            yield Figure(f"Budget that refuses {name}", "ms", *medians(full, chart, runs=5), "10,000", at_least=0.5)
             _close_all(sessions)
         _close_all(charts)
 
