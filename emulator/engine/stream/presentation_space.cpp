@@ -114,4 +114,3 @@ void erase_ps(lu* session, ScreenSize size)
     stop_blink_timer(session);
     clear_attribute_indicators(session);
 }
-

@@ -49,4 +49,3 @@ enum class ScreenSize : std::uint8_t { Default, Alternate, Unchanged };
 
 /// Empties the screen and puts the cursor at 0.
 void erase_ps(lu* session, ScreenSize size);
-

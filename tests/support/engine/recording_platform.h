@@ -34,8 +34,9 @@ struct RecordingPlatform {
     // The screen
     std::vector<DrawnRange> drawn;
     int graphics_redraws = 0;
-    int screens_drawn = 0;      ///< Every cell at once.
-    bool text_cleared = false;  ///< The text area is cleared and its cells not drawn since: a paint would show it blank.
+    int screens_drawn = 0;  ///< Every cell at once.
+    bool text_cleared =
+        false;  ///< The text area is cleared and its cells not drawn since: a paint would show it blank.
     std::string status_text;
 
     // File transfer
