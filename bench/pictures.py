@@ -170,6 +170,10 @@ def _big_symbol_set():
     return ds.wsf(gr.load_symbols(0x43, 8, [["#" * 255] * 255], gr.RED))
 
 
+def _tiny_symbol_set():
+    return ds.wsf(gr.load_symbols(0x43, 8, [["#"]], gr.RED))
+
+
 def budget_pictures():
     """(name, records): of each kind of figure, the dearest to draw, and more of them than the budget takes."""
     across = gr.line((LEFT, TOP), (RIGHT, BOTTOM))
@@ -204,7 +208,25 @@ def budget_pictures():
         ("tiny images", _fields_of(gr.image((0, 0), ["#"]), MOST_FIGURES)),
         ("tiny strings", _fields_of(gr.string((0, 0), "M"), MOST_FIGURES)),
         ("dots", _fields_of(gr.markers((0, 0)), MOST_FIGURES, gr.attributes(marker=8) + gr.order(0x37, gr.words(1, 1)))),
+        # Cells of 1 x 1024 above the area, of which the bitmap shows the last rows of the symbol and the cell.
+        ("tall opaque markers", _fields_of(gr.markers((0, TOP + 260)), MOST_FIGURES,
+                                           gr.order(0x37, gr.words(1, 1024)) + gr.attributes(marker=2))),
+        # Weighed while their symbols were a pixel each, then loaded again at 255 x 255.
+        ("strings after their set was loaded again larger", [_tiny_symbol_set()] + _fields_of(
+            gr.string((LEFT, TOP), bytes([gr.FIRST_SYMBOL]) * 250), MOST_POINTS // 250,
+            gr.attributes(character_set=0x43)) + [_big_symbol_set()]),
         *_symbol_and_mix_pictures(),
+    ]
+
+
+def refused_pictures():
+    """(name, records): figures that the painters mostly leave out, each copy over the last, and more of them than the
+    budget takes."""
+    whole_image = gr.image((LEFT, TOP), ["#" * 800] * 640)
+    return [
+        ("stacked opaque images", _fields_of(whole_image, 400, per_field=1)),
+        ("stacked opaque markers", _fields_of(gr.markers((0, 0)), MOST_FIGURES,
+                                              gr.order(0x37, gr.words(200, 200)) + gr.attributes(marker=8))),
     ]
 
 

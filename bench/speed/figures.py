@@ -36,15 +36,16 @@ class Figure:
 
     @property
     def missed(self):
-        return bool(self.at_most and self.ratio > self.at_most or self.at_least and self.ratio < self.at_least)
+        return bool(self.at_most is not None and self.ratio > self.at_most or
+                    self.at_least is not None and self.ratio < self.at_least)
 
     def __str__(self):
         line = f"{self.name:<44}{self.value:9.2f} {self.unit:<5}"
         if self.reference is None:
             return line.rstrip()
         line += f"{self.reference_name:>12}{self.reference:9.2f}   ratio {self.ratio:5.2f}"
-        if not (self.at_most or self.at_least):
+        if self.at_most is None and self.at_least is None:
             return line
-        target = f"at most {self.at_most}" if self.at_most else f"at least {self.at_least}"
+        target = f"at most {self.at_most}" if self.at_most is not None else f"at least {self.at_least}"
         verdict = "MISSED" if self.missed else "met"
         return f"{line}   {target}: {verdict}"

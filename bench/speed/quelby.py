@@ -6,7 +6,7 @@ import time
 from pathlib import Path
 
 from bench.pictures import (budget_pictures, burst_of_lines, dots_of_many_sizes, erases_and_lines, hostile_pictures,
-                            one_line_segments, picture_records, short_lines)
+                            one_line_segments, picture_records, refused_pictures, short_lines)
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
@@ -123,6 +123,7 @@ def graphics(desktop):
     yield from burst_graphics(desktop)
     yield from refusals(desktop)
     yield from streaming(desktop)
+    yield from text_streaming(desktop)
     yield from budget_graphics(desktop)
 
 
@@ -270,6 +271,88 @@ def streaming(desktop):
 
 
 TURQUOISE = 0x00FFFF
+BACKGROUND = 0x000000
+
+# A screen of text in four bands of six rows, each a reverse field whose colour is a digit of the screen's number.
+# The middle of each band is blank, so that a probe there sees the field's colour and no character.
+BAND_ROWS = 6
+BAND_TEXT = ("Streamed" * 5)[:36] + " " * 9 + ("Streamed" * 5)[:35]
+TEXT_COLORS = (ds.BLUE, ds.RED, ds.PINK, ds.GREEN, ds.YELLOW, ds.WHITE)
+
+
+def _text_screen(number):
+    record = ds.erase_write()
+    for band in range(len(DIGIT_PLACES)):
+        number, digit = divmod(number, DIGIT_BASE)
+        text = (BAND_TEXT * BAND_ROWS)[1:]
+        record += ds.field(ds.cell(band * BAND_ROWS, 0), ds.PROTECTED, TEXT_COLORS[digit], ds.REVERSE) + ds.ebcdic(text)
+    return record
+
+
+def _band_probes(session):
+    """Where the middle of each band shows on the screen, found from a screen that is turquoise all over."""
+    session.host.show(ds.erase_write() + ds.field(0, ds.PROTECTED, ds.TURQUOISE, ds.REVERSE) + ds.ebcdic(" " * 1919))
+    left, top, _, _ = session.window.client
+
+    def area_found():
+        picture = session.window.screenshot(client_only=True).convert("RGB")
+        inside = [index for index, color in enumerate(picture.getdata()) if color == (0, 255, 255)]
+        return inside and (picture.width, inside)
+
+    width, inside = wait_for(area_found, "a turquoise screen")
+    xs = [index % width for index in inside]
+    first_row, last_row = inside[0] // width, inside[-1] // width
+    cell_width = (max(xs) - min(xs) + 1) / ds.COLUMNS
+    cell_height = (last_row - first_row + 1) / (BAND_ROWS * len(DIGIT_PLACES))
+    x = left + min(xs) + int(40.5 * cell_width)
+    return [(x, top + first_row + int((band * BAND_ROWS + 3.5) * cell_height)) for band in range(len(DIGIT_PLACES))]
+
+
+def text_streaming(desktop):
+    """A host that sends screens of text, each an Erase/Write of some 1,900 characters, as fast as the socket takes
+    them: the longest time that the window shows one screen, and the share of the screens seen that were blank."""
+    with Host() as host:
+        session = Quelby(desktop, host).connect()
+        probes = _band_probes(session)
+        palette = {}
+        for digit in range(DIGIT_BASE):
+            session.host.show(_text_screen(digit))
+            with pixel_reader(desktop) as color_at:
+                color = wait_for(lambda: color_at(*probes[0]) not in {*palette, TURQUOISE} and color_at(*probes[0]),
+                                 "the colour of a digit")
+                palette[color] = digit
+        records = [framed(_text_screen(number)) for number in range(DIGIT_BASE ** len(DIGIT_PLACES))]
+        done = threading.Event()
+
+        def send():
+            start, sent = time.perf_counter(), 0
+            while time.perf_counter() - start < STREAM_SECONDS:
+                session.host.send_bytes(records[sent % len(records)])
+                sent += 1
+            done.set()
+
+        sender = threading.Thread(target=send)
+        changes, shown, blank, seen = [time.perf_counter()], None, 0, 0
+        sender.start()
+        with pixel_reader(desktop) as color_at:
+            while not done.is_set():
+                colors = [color_at(*probe) for probe in probes]
+                if BACKGROUND in colors:
+                    if shown != "blank":
+                        blank, seen, shown = blank + 1, seen + 1, "blank"
+                    continue
+                digits = [palette.get(color) for color in colors]
+                if None not in digits and digits != shown:
+                    changes.append(time.perf_counter())
+                    shown, seen = digits, seen + 1
+        changes.append(time.perf_counter())
+        sender.join()
+        session.host.show(ds.write())
+        longest = max(later - earlier for earlier, later in zip(changes, changes[1:]))
+        yield Figure("Longest time between frames while a host streams text screens", "s", longest, 1.0, "a second",
+                     at_most=0.2)
+        yield Figure("Share of blank frames while a host streams text screens", "%", 100 * blank / max(seen, 1), 100,
+                     "all seen", at_most=0)
 
 
 def _digit_origin(session):
@@ -305,6 +388,12 @@ def budget_graphics(desktop):
             sessions = []
             full = _redraw_timer(desktop, host, records, sessions)
             yield Figure(f"Budget full of {name}", "ms", *medians(full, chart, runs=5), "10,000", at_most=2)
+            _close_all(sessions)
+        # What the budget refuses must not be cheap: the picture that it keeps, just short of that, is not.
+        for name, records in refused_pictures():
+            sessions = []
+            full = _redraw_timer(desktop, host, records, sessions)
+            yield Figure(f"Budget that refuses {name}", "ms", *medians(full, chart, runs=5), "10,000", at_least=0.5)
             _close_all(sessions)
         _close_all(charts)
 

@@ -6,6 +6,7 @@
 #include "emulator/engine/status/messages.h"
 #include "emulator/engine/types.h"
 
+#include <chrono>
 #include <string>
 
 // ---- The process
@@ -21,6 +22,9 @@ void close_session_window(lu* session);
 
 /// The system's warning sound.
 void beep();
+
+/// A clock that only goes forward.
+std::chrono::steady_clock::time_point steady_time();
 
 // ---- The network
 
@@ -52,8 +56,8 @@ void ref_scr(lu* session, int start, int count);
 /// Clears the text area.
 void erase_scr(lu* session);
 
-/// Selects the cell size for the screen size in effect, and clears the text area.
-void set_cell_size(lu* session);
+/// Selects the font for the cell size in effect.
+void select_cell_font(lu* session);
 
 /// Draws the display list over the text; does nothing when it is empty.
 void refresh_gr(lu* session);

@@ -105,3 +105,7 @@ enum class MarkerSymbol : std::uint8_t {
     Circle,
     Blank = 0x40,
 };
+
+/// The symbols from the default one up to this one have shapes. Those after it and before the blank one do not exist,
+/// and those after the blank one draw nothing.
+constexpr MarkerSymbol last_shaped_symbol = MarkerSymbol::Circle;

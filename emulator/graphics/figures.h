@@ -95,6 +95,7 @@ constexpr bool has_clear_background(const ObjectHead& head)
 struct DisplayObject {
     ObjectHead head;
     Figure figure;
+    std::uint64_t work = 0;  ///< What it weighs in the picture's budget, as last weighed.
 
     bool operator==(const DisplayObject&) const = default;
 };

@@ -11,8 +11,9 @@ void gr_begin_field(lu* session);
 /// Takes the next bytes of a graphics data unit, segment or procedure.
 void wsf_graphics(buf* buffer);
 
-/// Draws the whole screen: the text, and the picture over it.
-void gr_redraw(lu* session);
+/// Weighs again the strings drawn from programmed symbols, whose sets have been loaded or taken away. Should they now
+/// make the picture dearer than its budget allows, the newest of them leave it, and the host is told of the error.
+void gr_symbols_changed(lu* session);
 
 /// Empties the display list and resets the attributes, on a graphics model.
 void gr_erase_graphics(lu* session);

@@ -56,8 +56,6 @@ struct grcb {
     std::optional<ImageFigure> image;  ///< Between its begin and its end.
 
     DisplayList display_list;
-    bool redraw_due = false;     ///< A segment has been completed, or the picture erased, in this record.
-    bool picture_shown = false;  ///< The bitmap holds a picture, which only clearing it takes away.
 
     GraphicsCursor cursor;
     bool input_armed = false;  ///< The next read reports the graphics cursor.

@@ -1,5 +1,6 @@
 #include "emulator/graphics/instructions.h"
 
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/graphics/body_reader.h"
@@ -18,7 +19,7 @@ void erase_picture(lu* session)
     const bool had_picture = !session->grcb.display_list.segments.empty();
     gr_erase_graphics(session);
     if (had_picture && is_graphics_model(session->model))
-        session->grcb.redraw_due = true;
+        screen_changed(session);
 }
 
 bool begin_instruction(std::uint8_t code)

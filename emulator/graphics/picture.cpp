@@ -94,7 +94,7 @@ void add_within_budget(lu* session, const ObjectHead& head, Figure figure)
     if (!has_room_for(session, growth))
         return;
     list.size = list.size + growth;
-    add_to_segment(list, session->grcb.parser.identifier, {head, std::move(figure)});
+    add_to_segment(list, session->grcb.parser.identifier, {head, std::move(figure), growth.work});
 }
 
 std::optional<std::uint8_t> choose_pattern(const lu* session)
@@ -173,4 +173,53 @@ void gr_erase_graphics(lu* session)
     // An area stays open, but what it has collected belonged to the picture.
     if (graphics.area)
         graphics.area->figure = {graphics.area->figure.pattern};
+}
+
+namespace {
+
+bool is_symbol_string(const DisplayObject& object)
+{
+    const auto* text = std::get_if<StringFigure>(&object.figure);
+    return text && text->char_set != 0;
+}
+
+/// Takes the newest strings of symbols out of a picture that they have made too dear, until it is within the budget.
+void drop_symbol_strings_beyond_budget(lu* session)
+{
+    DisplayList& list = session->grcb.display_list;
+    for (auto objects = list.segments.rbegin(); objects != list.segments.rend(); ++objects) {
+        for (auto object = objects->rbegin(); object != objects->rend() && list.size.work > picture_budget.work;) {
+            if (!is_symbol_string(*object)) {
+                ++object;
+                continue;
+            }
+            PictureSize size = size_of(object->figure);
+            size.work = object->work;
+            list.size = {list.size.figures - size.figures, list.size.points - size.points,
+                         list.size.image_pixels - size.image_pixels, list.size.work - size.work};
+            object = std::make_reverse_iterator(objects->erase(std::next(object).base()));
+        }
+    }
+}
+
+}  // namespace
+
+void gr_symbols_changed(lu* session)
+{
+    DisplayList& list = session->grcb.display_list;
+    const PixelRect area = paintable_area(session);
+    for (auto& objects : list.segments) {
+        for (DisplayObject& object : objects) {
+            if (!is_symbol_string(object))
+                continue;
+            const std::uint64_t work = redraw_work(session, object.head, object.figure, area);
+            list.size.work = list.size.work - object.work + work;
+            object.work = work;
+        }
+    }
+    if (list.size.work <= picture_budget.work)
+        return;
+    trace(Trace::GraphicsErrors, "%s: picture too large\n", __func__);
+    drop_symbol_strings_beyond_budget(session);
+    stream_error(session, Prog::BadStructuredField);
 }

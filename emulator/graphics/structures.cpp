@@ -1,4 +1,5 @@
 // Takes the graphics structured fields apart: their prefix, and the headers of the structures in them.
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/graphics/body_reader.h"
@@ -110,7 +111,7 @@ void end_field(lu* session)
 {
     grcb& graphics = session->grcb;
     if (session->dscb.sfid == FieldId::GraphicsSegment && graphics.parser.last_piece)
-        graphics.redraw_due = true;
+        screen_changed(session);
     if (graphics.parser.order_refused)
         stream_error(session, Prog::BadStructuredField);
 }
@@ -139,18 +140,4 @@ void wsf_graphics(buf* buffer)
     }
     if (field_complete(session))
         end_field(session);
-}
-
-void gr_redraw(lu* session)
-{
-    const GatheredDiagnostics diagnostics;  // The text's reports and the picture's go out in one piece.
-    session->grcb.redraw_due = false;
-    if (session->grcb.display_list.segments.empty() && !std::exchange(session->grcb.picture_shown, false))
-        return ref_scr(session, 0, session->bufsize);
-    // Mixes such as XOR combine with what is there, so the picture goes over the text alone each time: the same list
-    // then always looks the same.
-    erase_scr(session);
-    ref_scr(session, 0, session->bufsize);
-    refresh_gr(session);
-    session->grcb.picture_shown = !session->grcb.display_list.segments.empty();
 }

@@ -64,12 +64,9 @@ PixelPlane plane_of(const lu* session)
     return {pixels.data(), bitmap.width(), bitmap.height()};
 }
 
-/// Paints each figure with the painters of a redraw, and checks what they clip.
-struct Renderer {
+/// Checks what the painters of a redraw clip, before they paint each figure.
+struct ClipChecks {
     lu* session;
-    const ObjectHead& head;
-    const PixelPlane& plane;
-    HiddenPieces& hidden;
 
     void check_path(const PixelPath& path) const
     {
@@ -79,31 +76,21 @@ struct Renderer {
         }
     }
 
-    void operator()(const LineFigure& line) const
-    {
-        check_path(line.points);
-        paint_polyline(plane, head, line.points);
-    }
+    void operator()(const LineFigure& line) const { check_path(line.points); }
 
     void operator()(const ArcFigure& arc) const
     {
         for (const PixelPath& path : arc_points(arc, whole_bitmap(session)))
             check_path(path);
-        paint_arc(plane, head, arc);
     }
 
     void operator()(const FilletFigure& fillet) const
     {
         for (const PixelPath& path : fillet_pieces(fillet, whole_bitmap(session)))
             check_path(path);
-        paint_fillet(plane, head, fillet);
     }
 
-    void operator()(const StringFigure& text) const
-    {
-        for (const std::uint8_t code_point : text.characters)
-            draw_symbol(session, rws_for_lcid(session, text.char_set), code_point - first_symbol_code_point);
-    }
+    void operator()(const StringFigure&) const {}
 
     void operator()(const ImageFigure& image) const
     {
@@ -111,17 +98,15 @@ struct Renderer {
             const PixelRect reach = image_reach(image, whole_bitmap(session), opaque);
             require(reach.empty() || lies_in_bitmap(session, reach), "a clipped image lies in its box");
         }
-        paint_image(plane, head, image, hidden);
     }
 
-    void operator()(MarkerFigure& markers) const { paint_markers(plane, head, markers, hidden, 0); }
+    void operator()(const MarkerFigure&) const {}
 
     void operator()(const AreaFigure& area) const
     {
         require(area.pattern.value_or(0) < session->grcb.patterns.size(), "an area's pattern exists");
         for (const PixelSpan& span : area_spans(area.outline, whole_bitmap(session)))
             require(lies_in_bitmap(session, {span.left, span.y, span.right, span.y + 1}), "an area lies in its box");
-        paint_area(plane, head, area, FillPattern{{0x5A}}, 2);
     }
 };
 
@@ -166,10 +151,19 @@ void draw_status_line(lu* session)
 
 void draw_picture(lu* session)
 {
-    const PixelPlane plane = plane_of(session);
-    HiddenPieces hidden = hidden_pieces(plane, session->grcb.display_list);
-    for_each_object(session->grcb.display_list, [&](DisplayObject& object) {
+    // Every area has a pattern of gaps and dots, so that each is painted whatever the resources hold.
+    const PictureSetting setting{
+        .background = 0,
+        .pattern_background = 2,
+        .pattern_of = [](const AreaFigure&) { return std::optional{FillPattern{{0x5A}}}; },
+        .draw_string =
+            [&](const ObjectHead&, const StringFigure& text) {
+                for (const std::uint8_t code_point : text.characters)
+                    draw_symbol(session, rws_for_lcid(session, text.char_set), code_point - first_symbol_code_point);
+            },
+    };
+    replay_picture(plane_of(session), session->grcb.display_list, setting, [&](const DisplayObject& object) {
         require(object.head.color < colormap.size(), "an object's colour exists");
-        std::visit(Renderer{session, object.head, plane, hidden}, object.figure);
+        std::visit(ClipChecks{session}, object.figure);
     });
 }

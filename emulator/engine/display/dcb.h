@@ -27,11 +27,16 @@ struct DrawnCursor {
     bool visible_phase = false;  ///< The rectangle is inverted in the bitmap just now.
 };
 
+struct FrameState {
+    bool waiting = false;    ///< The screen has changed since its last frame.
+    bool clear_due = false;  ///< The bitmap holds what drawing the cells would not cover.
+    std::chrono::steady_clock::time_point last_shown{};
+};
+
 /// All sizes are in pixels; a "row" is the height of a cell and a "col" its width.
 struct dcb {
     bool text_blink_phase = false;  ///< The next tick of the timer hides the blinking text.
-    bool redraw_waiting = false;    ///< The host has changed the screen, which is drawn once its input pauses.
-    std::chrono::steady_clock::time_point stale_since{};  ///< When the host first changed the screen since its redraw.
+    FrameState frame;
     DrawnCursor cursor;
 
     int row = 0;

@@ -1,4 +1,5 @@
 // Takes keys in the order in which they were pressed, and holds them back while input is inhibited.
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/keyboard/attention.h"
 #include "emulator/engine/keyboard/key_bindings.h"
 #include "emulator/engine/keyboard/keyboard.h"
@@ -85,6 +86,9 @@ void process_keystroke(lu* session, const key_event* event)
 
     update_numeric_field(session);
     show_cursor(session, session->kbcb.cursor);
+    // A key such as Clear changes the screen as a record does; half a record from the host is not shown.
+    if (event && session->dscb.command == Command::None)
+        bring_screen_up_to_date(session);
 }
 
 bool has_typeahead(const lu* session)

@@ -1,5 +1,6 @@
 #include "emulator/engine/link/negotiation.h"
 
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/link/telnet_codes.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/session.h"

@@ -1,5 +1,6 @@
 #include "emulator/engine/link/telnet.h"
 
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/link/buffers.h"
 #include "emulator/engine/link/negotiation.h"
 #include "emulator/engine/link/network.h"

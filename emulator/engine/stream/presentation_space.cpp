@@ -1,5 +1,6 @@
 #include "emulator/engine/stream/presentation_space.h"
 
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/status/attribute_indicators.h"
@@ -112,33 +113,4 @@ void erase_ps(lu* session, ScreenSize size)
     set_cell_size(session);
     stop_blink_timer(session);
     clear_attribute_indicators(session);
-}
-
-void redraw_screen(lu* session)
-{
-    session->dcb.redraw_waiting = false;
-    gr_redraw(session);
-}
-
-void redraw_when_input_pauses(lu* session)
-{
-    // A host that streams without a pause would leave the screen as it was; between its records it is drawn this long
-    // after it first changed, which leaves most of the time to reading.
-    constexpr std::chrono::milliseconds longest_stale{100};
-    const auto now = std::chrono::steady_clock::now();
-    if (!std::exchange(session->dcb.redraw_waiting, true))
-        session->dcb.stale_since = now;
-    else if (now - session->dcb.stale_since >= longest_stale)
-        bring_screen_up_to_date(session);
-}
-
-void bring_screen_up_to_date(lu* session)
-{
-    if (!session->dcb.redraw_waiting || session->closed)
-        return;
-    // Clearing the text area takes the cursor away with it.
-    const DrawnCursor cursor = session->dcb.cursor;
-    redraw_screen(session);
-    if (cursor.drawn)
-        show_cursor(session, cursor.position);
 }

@@ -49,16 +49,3 @@ enum class ScreenSize : std::uint8_t { Default, Alternate, Unchanged };
 
 /// Empties the screen and puts the cursor at 0.
 void erase_ps(lu* session, ScreenSize size);
-
-/// Draws all the text again, and the graphics over it.
-void redraw_screen(lu* session);
-
-/// Has the screen drawn again once the host's input pauses, or at the end of a record once it has waited a tenth of
-/// a second, so that it keeps up with a host that never pauses. Called only where a record has ended. A picture is
-/// replayed whole on every redraw, so a redraw for each of many records that arrive together would take time in the
-/// square of their number.
-void redraw_when_input_pauses(lu* session);
-
-/// Draws the screen if a redraw waits: when the input that has arrived is worked through, and before the terminal
-/// answers the host, so that an answer always follows the screen that it answers.
-void bring_screen_up_to_date(lu* session);

@@ -1,5 +1,6 @@
 #include "emulator/engine/stream/records.h"
 
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/keyboard/keyboard.h"
 #include "emulator/engine/link/network.h"
 #include "emulator/engine/platform.h"
@@ -151,8 +152,9 @@ void process_end_chain(lu* session)
 void end_record(lu* session)
 {
     dscb& stream = session->dscb;
-    if (is_write(stream.command) || stream.flags.wrote_in_field || std::exchange(session->grcb.redraw_due, false))
-        redraw_when_input_pauses(session);
+    if (is_write(stream.command) || stream.flags.wrote_in_field)
+        screen_changed(session);
+    host_record_ended(session);
     process_end_chain(session);
 
     // An empty record is only an end notice, and must not complete this one again.

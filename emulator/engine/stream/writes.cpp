@@ -1,5 +1,6 @@
 #include "emulator/engine/stream/writes.h"
 
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/keyboard/keyboard.h"
 #include "emulator/engine/platform.h"
 #include "emulator/engine/session/trace.h"
@@ -153,7 +154,7 @@ void process_eau(lu* session)
                 cell &= ~field_bit::modified;
         }
     }
-    redraw_screen(session);
+    screen_changed(session);
     cursor_home(session);
     clear_sl_group(session, StatusGroup::InputInhibited);
 }

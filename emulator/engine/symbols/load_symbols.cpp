@@ -3,6 +3,7 @@
 #include "emulator/engine/session/trace.h"
 #include "emulator/engine/stream/reader.h"
 #include "emulator/engine/symbols/symbol_sets.h"
+#include "emulator/graphics/graphics.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ void wsf_lps(buf* buffer)
         take_item(session, state, take_byte(buffer));
         stream.wsf_state = byte_of(state_after(state, stream.lps));
     }
-    if (field_complete(session))
+    if (field_complete(session)) {
         finish_load(session);
+        gr_symbols_changed(session);
+    }
 }

@@ -49,6 +49,17 @@ bool disc_may_reach(const PixelRect& reach, Point centre, double radius)
     return may_reach(reach, {centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius});
 }
 
+/// Whether the whole box lies nearer the centre than the radius. No point of an ellipse lies nearer its centre than its
+/// smaller radius, so a box within that circle sees none of it, however far the ellipse reaches around it.
+bool lies_within(const PixelRect& box, PixelPoint centre, double radius)
+{
+    const double across = std::max(std::abs(static_cast<double>(box.left) - centre.x),
+                                   std::abs(static_cast<double>(box.right) - centre.x));
+    const double down = std::max(std::abs(static_cast<double>(box.top) - centre.y),
+                                 std::abs(static_cast<double>(box.bottom) - centre.y));
+    return std::hypot(across, down) < radius;
+}
+
 /// Gathers the runs of a path. A run breaks where a stretch of the curve is left out.
 class Runs {
 public:
@@ -267,7 +278,7 @@ std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect
 std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach)
 {
     const int radius = std::min(arc.major_radius, arc.minor_radius);
-    if (radius == 0)
+    if (radius == 0 || lies_within(reach, arc.centre, radius - 1))
         return {};
     const double step = 2 * std::acos((radius - 0.5) / radius);
     // The steps below a full turn, and one that ends it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -93,4 +94,74 @@ std::vector<PixelSpan> rim_spans(const PixelRect& box, const PixelRect& within)
         add_span(spans, y, row.left, inner_left, within);
         add_span(spans, y, inner_right, row.right, within);
     });
+}
+
+namespace {
+
+/// How far from a centre the pixels of a row lie within a radius, as a half width; negative when none do.
+double half_width(double radius, double across)
+{
+    return radius > 0 && std::abs(across) <= radius ? std::sqrt(radius * radius - across * across) : -1;
+}
+
+/// The stretches of a ring's row that its dash pattern lights.
+void add_dashed_span(std::vector<PixelSpan>& spans, int y, int left, int right, const std::vector<bool>& dashes,
+                     double centre_x, double centre_y, double path_radius, const PixelRect& within)
+{
+    int lit_from = left;
+    for (int x = left; x <= right; ++x) {
+        bool lit = false;
+        if (x < right) {
+            double angle = std::atan2(centre_y - y, x - centre_x);
+            if (angle < 0)
+                angle += 2 * std::numbers::pi;
+            const auto along = static_cast<std::size_t>(angle * path_radius);
+            lit = dashes[along % dashes.size()];
+        }
+        if (!lit) {
+            add_span(spans, y, lit_from, x, within);
+            lit_from = x + 1;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std::vector<bool>& dashes,
+                                  const PixelRect& within)
+{
+    // The rim runs through the middles of the box's outer pixels, a little beyond as the disc's does.
+    const double centre_x = box.left + (box.width() - 1) / 2.0;
+    const double centre_y = box.top + (box.height() - 1) / 2.0;
+    const double rim = (box.width() - 1) / 2.0 + reach;
+    const double outer = rim + (pen_width - 1) / 2.0;
+    const double inner = outer - pen_width;
+    const double path_radius = box.width() / 2.0;
+    std::vector<PixelSpan> spans;
+    if (box.empty())
+        return spans;
+    const int top = std::max(within.top, static_cast<int>(std::ceil(centre_y - outer)));
+    const int bottom = std::min(within.bottom, static_cast<int>(std::floor(centre_y + outer)) + 1);
+    for (int y = top; y < bottom; ++y) {
+        const double across = y - centre_y;
+        const double out = half_width(outer, across);
+        if (out < 0)
+            continue;
+        const double in = half_width(inner, across);
+        const int left = static_cast<int>(std::ceil(centre_x - out));
+        const int right = static_cast<int>(std::floor(centre_x + out)) + 1;
+        // Pixels strictly inside the inner edge are not the pen's.
+        const int hole_left = in < 0 ? right : static_cast<int>(std::ceil(centre_x - in));
+        const int hole_right = in < 0 ? right : static_cast<int>(std::floor(centre_x + in)) + 1;
+        for (const auto& [from, to] : {std::pair{left, hole_left}, std::pair{hole_right, right}}) {
+            if (from >= to)
+                continue;
+            if (dashes.empty())
+                add_span(spans, y, from, to, within);
+            else
+                add_dashed_span(spans, y, std::max(from, within.left), std::min(to, within.right), dashes, centre_x,
+                                centre_y, path_radius, within);
+        }
+    }
+    return spans;
 }

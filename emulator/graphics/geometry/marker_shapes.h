@@ -16,10 +16,10 @@ struct MarkerShape {
     std::optional<PixelRect> circle{};
 };
 
-/// A symbol after the circle and before the blank one does not exist, and is drawn as the default one.
+/// A symbol after the last shaped one and before the blank one does not exist, and is drawn as the default one.
 constexpr bool is_undefined_symbol(MarkerSymbol symbol)
 {
-    return symbol > MarkerSymbol::Circle && symbol < MarkerSymbol::Blank;
+    return symbol > last_shaped_symbol && symbol < MarkerSymbol::Blank;
 }
 
 /// The shape fills the middle half of its cell. Empty for a symbol that is not predefined.

@@ -202,3 +202,37 @@ void paint_markers(const PixelPlane& plane, const ObjectHead& head, MarkerFigure
                      opaque ? std::optional{std::span<const PixelRect>{parts}} : std::nullopt);
     }
 }
+
+namespace {
+
+/// Routes each kind of figure to its painter.
+struct Painter {
+    const PixelPlane& plane;
+    const ObjectHead& head;
+    const PictureSetting& setting;
+    HiddenPieces& hidden;
+
+    void operator()(const StringFigure& text) const { setting.draw_string(head, text); }
+    void operator()(const LineFigure& line) const { paint_polyline(plane, head, line.points); }
+    void operator()(const ImageFigure& image) const { paint_image(plane, head, image, hidden); }
+    void operator()(const ArcFigure& arc) const { paint_arc(plane, head, arc); }
+    void operator()(const FilletFigure& fillet) const { paint_fillet(plane, head, fillet); }
+    void operator()(MarkerFigure& markers) const { paint_markers(plane, head, markers, hidden, setting.background); }
+    void operator()(const AreaFigure& area) const
+    {
+        paint_area(plane, head, area, setting.pattern_of(area), setting.pattern_background);
+    }
+};
+
+}  // namespace
+
+void replay_picture(const PixelPlane& plane, DisplayList& list, const PictureSetting& setting,
+                    const std::function<void(const DisplayObject&)>& before_each)
+{
+    HiddenPieces hidden = hidden_pieces(plane, list);
+    for_each_object(list, [&](DisplayObject& object) {
+        if (before_each)
+            before_each(object);
+        std::visit(Painter{plane, object.head, setting, hidden}, object.figure);
+    });
+}

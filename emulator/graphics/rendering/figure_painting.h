@@ -7,6 +7,7 @@
 #include "emulator/graphics/display_list.h"
 #include "emulator/graphics/rendering/raster.h"
 
+#include <functional>
 #include <optional>
 
 void paint_polyline(const PixelPlane& plane, const ObjectHead& head, const PixelPath& path);
@@ -28,3 +29,16 @@ void paint_image(const PixelPlane& plane, const ObjectHead& head, const ImageFig
 /// background colour where no later cell fills it again.
 void paint_markers(const PixelPlane& plane, const ObjectHead& head, MarkerFigure& markers, HiddenPieces& hidden,
                    std::uint32_t background);
+
+/// What the painters of a picture need from where it is shown.
+struct PictureSetting {
+    std::uint32_t background = 0;          ///< Behind an opaque marker's symbol.
+    std::uint32_t pattern_background = 0;  ///< In the gaps of an area's pattern.
+    std::function<std::optional<FillPattern>(const AreaFigure&)> pattern_of;
+    std::function<void(const ObjectHead&, const StringFigure&)> draw_string;  ///< The one figure that the device draws.
+};
+
+/// Replays the display list in the order of drawing: each figure by its painter, strings by the setting's own.
+/// `before_each`, when given, sees each object first.
+void replay_picture(const PixelPlane& plane, DisplayList& list, const PictureSetting& setting,
+                    const std::function<void(const DisplayObject&)>& before_each = {});

@@ -1,22 +1,11 @@
 #include "emulator/graphics/rendering/marker_painting.h"
 
 #include "emulator/graphics/geometry/area_fill.h"
-#include "emulator/graphics/geometry/curves.h"
 #include "emulator/graphics/geometry/discs.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
-
-#include <climits>
+#include "emulator/graphics/geometry/strokes.h"
 
 namespace {
-
-/// The circle through the middle of the box's rim, as a path for a pen other than a thin solid one.
-PixelPath circle_path(const PixelRect& box)
-{
-    const int radius = box.width() / 2;
-    const std::vector<PixelPath> runs = arc_points({{box.left + radius, box.top + radius}, radius, radius, 0},
-                                                   {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
-    return runs.empty() ? PixelPath{} : runs.front();
-}
 
 void add_spans(SpanSet& pixels, const std::vector<PixelSpan>& spans)
 {
@@ -50,13 +39,11 @@ void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen
         return;
     if (shape.filled_circle)
         add_spans(pixels, disc_spans(*round, box));
-    if (pen.is_thin_solid()) {
-        if (shape.circle)
-            add_spans(pixels, rim_spans(*round, box));
-    }
-    else {
-        add_outline(pixels, circle_path(*round), pen);
-    }
+    // A path of whole pixels can't have the middle of a circle of even size, which lies between pixels.
+    if (!pen.is_thin_solid())
+        add_spans(pixels, ring_spans(*round, pen.width, dash_pixels(pen.dashes), box));
+    else if (shape.circle)
+        add_spans(pixels, rim_spans(*round, box));
 }
 
 }  // namespace
@@ -76,17 +63,23 @@ MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const Lin
 void paint_marker(const PixelPlane& plane, const MarkerPixels& marker, PixelPoint corner, const LinePen& pen,
                   std::optional<std::span<const PixelRect>> clip)
 {
-    for (const PixelRect& row : marker.rows) {
-        const int y = row.top + corner.y;
-        const int left = row.left + corner.x;
-        const int right = row.right + corner.x;
-        if (!clip) {
-            mix_span(plane, y, left, right, pen.color, pen.mix);
-            continue;
+    // Only the rows on the bitmap, and for each part of the clip only the rows beside it: a tall cell may show a few
+    // rows alone.
+    const auto rows_from = [&](auto from, int y) {
+        return std::ranges::lower_bound(from, marker.rows.end(), y - corner.y, {}, &PixelRect::top);
+    };
+    const auto paint = [&](auto from, auto to, int left_edge, int right_edge) {
+        for (auto row = from; row != to; ++row) {
+            mix_span(plane, row->top + corner.y, std::max(row->left + corner.x, left_edge),
+                     std::min(row->right + corner.x, right_edge), pen.color, pen.mix);
         }
-        for (const PixelRect& part : *clip) {
-            if (y >= part.top && y < part.bottom)
-                mix_span(plane, y, std::max(left, part.left), std::min(right, part.right), pen.color, pen.mix);
-        }
+    };
+    const auto first = rows_from(marker.rows.begin(), 0);
+    const auto end = rows_from(first, plane.height);
+    if (!clip)
+        return paint(first, end, 0, plane.width);
+    for (const PixelRect& part : *clip) {
+        const auto from = rows_from(first, std::max(part.top, 0));
+        paint(from, std::max(from, rows_from(from, std::min(part.bottom, plane.height))), part.left, part.right);
     }
 }

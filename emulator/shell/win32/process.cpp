@@ -31,3 +31,8 @@ void beep()
 {
     MessageBeep(MB_ICONWARNING);
 }
+
+std::chrono::steady_clock::time_point steady_time()
+{
+    return std::chrono::steady_clock::now();
+}

@@ -2,17 +2,22 @@
 #include "emulator/graphics/geometry/area_fill.h"
 #include "emulator/graphics/geometry/clipping.h"
 #include "emulator/graphics/geometry/curves.h"
+#include "emulator/graphics/geometry/discs.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/geometry/strokes.h"
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/rendering/figure_painting.h"
 #include "emulator/graphics/rendering/images.h"
+#include "emulator/graphics/rendering/marker_painting.h"
 #include "emulator/graphics/rendering/raster.h"
 #include "tests/support/engine/terminal.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -99,6 +104,10 @@ TEST(Curves, OnlyTheStretchesThatCanReachTheBoxAreComputed)
     const Case cases[] = {
         {"a circle on the screen", arc({{50, 60}, 10, 10, 0}), 11},
         {"a vast circle around the screen", arc({{360, 280}, vast, vast, 45 * 64}), 0},
+        // The screen's corners lie 456.07 from its middle.
+        {"a circle just within the screen's corners", arc({{360, 280}, 455, 455, 0}), 100},
+        {"a circle through the screen's corners", arc({{360, 280}, 456, 456, 0}), 100},
+        {"an ellipse just beyond the screen's corners", arc({{360, 280}, 900, 457, 0}), 100},
         {"a vast circle through the screen", arc({{360 - vast, 280}, vast, vast, 0}), 50},
         {"a vast turned ellipse across the screen", arc({through_screen, vast, vast / 3, 15 * 64}), 50},
         {"a flat ellipse across the screen", arc({{360, 280}, vast, 1, 10 * 64}), 5},
@@ -329,22 +338,24 @@ TEST(Strokes, OnlyTheBoxIsPaintedAndAFarLineCostsNothing)
     EXPECT_EQ(stretches, 0U);
 }
 
-/// A line that starts far beyond the bitmap's left edge, painted on the bitmap and, moved right by `shift`, on one
-/// so much wider that the whole line lies on it: the bitmap's pixels, and those of the wider one where they overlap.
-std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> painted_here_and_wholly(const ObjectHead& head,
-                                                                                          PixelPath path, int shift)
+/// A line that starts far beyond the bitmap's left edge or runs along one of its edges, painted on the bitmap and,
+/// moved by `shift`, on one larger by as much on every side, so that the whole line lies on it: the bitmap's pixels,
+/// and those of the larger one where they overlap.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>
+painted_here_and_wholly(const ObjectHead& head, PixelPath path, PixelPoint shift)
 {
     constexpr PixelSize size{200, 40};
     std::vector<std::uint32_t> here(static_cast<std::size_t>(size.width * size.height));
     paint_polyline({here.data(), size.width, size.height}, head, path);
-    const int wide = size.width + shift;
-    std::vector<std::uint32_t> whole(static_cast<std::size_t>(wide * size.height));
+    const int wide = size.width + 2 * shift.x;
+    const int high = size.height + 2 * shift.y;
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(wide) * high);
     for (PixelPoint& point : path)
-        point.x += shift;
-    paint_polyline({whole.data(), wide, size.height}, head, path);
+        point = {point.x + shift.x, point.y + shift.y};
+    paint_polyline({whole.data(), wide, high}, head, path);
     std::vector<std::uint32_t> overlap;
     for (int y = 0; y < size.height; ++y) {
-        const auto row = whole.begin() + static_cast<std::ptrdiff_t>(y * wide + shift);
+        const auto row = whole.begin() + static_cast<std::ptrdiff_t>((y + shift.y) * wide + shift.x);
         overlap.insert(overlap.end(), row, row + size.width);
     }
     return {here, overlap};
@@ -360,10 +371,29 @@ TEST(Lines, ALineThatStartsFarOffTheBitmapShowsThePixelsAndDashesOfTheWholeLine)
     for (const Mix mix : {Mix::Overpaint, Mix::Xor}) {
         for (const auto& [type, width] : pens) {
             for (const PixelPath& path : paths) {
-                const auto [here, whole] = painted_here_and_wholly({7, width, type, mix, Mix::Overpaint}, path, 20'300);
+                const auto [here, whole] =
+                    painted_here_and_wholly({7, width, type, mix, Mix::Overpaint}, path, {20'300, 0});
                 ASSERT_NE(std::ranges::count(whole, 0U), std::ssize(whole));
                 EXPECT_TRUE(here == whole) << "line type " << +type << ", width " << +width << ", mix "
                                            << static_cast<int>(mix) << ", from " << path[0].x;
+            }
+        }
+    }
+}
+
+/// The edge of a wide dashed line that runs just beyond the bitmap's top shows on it as it would were the bitmap
+/// larger, however near the line lies: its dashes are not passed over while their pixels can reach the bitmap.
+TEST(Lines, AWideDashedLineJustBeyondTheBitmapShowsItsEdge)
+{
+    colormap[7] = 0xFFFFFF;
+    for (const auto& [type, width] : {std::pair<std::uint8_t, std::uint8_t>{6, 3}, {1, 5}, {3, 8}, {2, 16}}) {
+        for (int above = 1; above <= width / 2 + 3; ++above) {
+            for (const PixelPath& path : {PixelPath{{-3000, -above}, {190, -above}},
+                                          PixelPath{{-3000, -above - 40}, {100, -above}, {190, -above - 2}}}) {
+                const auto [here, whole] =
+                    painted_here_and_wholly({7, width, type, Mix::Overpaint, Mix::Overpaint}, path, {3'100, 40});
+                EXPECT_TRUE(here == whole) << "line type " << +type << ", width " << +width << ", " << above
+                                           << " above, through " << path[1].x;
             }
         }
     }
@@ -395,3 +425,131 @@ TEST(TextPlacement, AngleAndShearMoveTheStringsBox)
 }
 
 }  // namespace
+
+namespace {
+
+PixelRect bounds_of(const std::vector<PixelRect>& rows)
+{
+    PixelRect bounds;
+    for (const PixelRect& row : rows)
+        bounds = bounding_rect(bounds, row);
+    return bounds;
+}
+
+/// The pixels of a marker, as a set of points.
+std::set<std::pair<int, int>> points_of(const MarkerPixels& marker)
+{
+    std::set<std::pair<int, int>> points;
+    for (const PixelRect& row : marker.rows) {
+        for (int x = row.left; x < row.right; ++x)
+            points.insert({x, row.top});
+    }
+    return points;
+}
+
+}  // namespace
+
+/// The device paints a wide pen's circle round the middle of the dot in the same cell, however small: a ring that
+/// stands out from the dot by half the pen all round, and that its dashes cut into.
+TEST(Markers, ACircleWithAWidePenIsARingRoundItsDot)
+{
+    for (const int pen_width : {2, 3, 4, 7}) {
+        for (int cell = 2; cell <= 40; ++cell) {
+            const PixelRect dot = bounds_of(marker_pixels(MarkerSymbol::Dot, cell, cell, {}).rows);
+            const MarkerPixels ring = marker_pixels(MarkerSymbol::Circle, cell, cell, {.width = pen_width});
+            const PixelRect around = bounds_of(ring.rows);
+            ASSERT_FALSE(ring.rows.empty()) << pen_width << " " << cell;
+            EXPECT_EQ(dot.left - around.left, around.right - dot.right) << pen_width << " " << cell;
+            EXPECT_EQ(dot.top - around.top, around.bottom - dot.bottom) << pen_width << " " << cell;
+            EXPECT_GE(dot.left - around.left, (pen_width - 1) / 2) << pen_width << " " << cell;
+            EXPECT_LE(dot.left - around.left, pen_width / 2) << pen_width << " " << cell;
+
+            const std::set<std::pair<int, int>> solid = points_of(ring);
+            for (const auto& [x, y] : solid) {
+                ASSERT_TRUE(solid.contains({dot.left + dot.right - 1 - x, y})) << pen_width << " " << cell;
+                ASSERT_TRUE(solid.contains({x, dot.top + dot.bottom - 1 - y})) << pen_width << " " << cell;
+            }
+            const std::set<std::pair<int, int>> dashed = points_of(
+                marker_pixels(MarkerSymbol::Circle, cell, cell, {.width = pen_width, .dashes = dash_pattern(1)}));
+            EXPECT_TRUE(std::ranges::includes(solid, dashed)) << pen_width << " " << cell;
+            EXPECT_FALSE(dashed.empty()) << pen_width << " " << cell;
+            if (cell >= 16)
+                EXPECT_LT(dashed.size(), solid.size() * 3 / 4) << pen_width << " " << cell;
+        }
+    }
+}
+
+TEST(Markers, EverySymbolUpToTheLastShapedOneHasAShapeAndTheOthersUpToTheBlankAreTheDefault)
+{
+    for (int code = 0; code <= 0xFF; ++code) {
+        const MarkerSymbol symbol{static_cast<std::uint8_t>(code)};
+        const bool shaped = symbol <= last_shaped_symbol;
+        EXPECT_EQ(!marker_pixels(symbol, 16, 16, {}).rows.empty(), shaped) << code;
+        EXPECT_EQ(is_undefined_symbol(symbol), !shaped && symbol < MarkerSymbol::Blank) << code;
+    }
+}
+
+/// A dot fills its square from edge to edge in both directions and stays within any box, is the same mirrored either
+/// way, and its rows widen to the middle; its rim is the dot less the pixels whose four neighbours are all in it.
+TEST(Discs, ADotFillsItsBoxSymmetricallyAndItsRimIsItsEdge)
+{
+    const PixelRect all{-100, -100, 200, 200};
+    for (int width = 1; width <= 40; ++width) {
+        for (const int height : {width, width + 1, 2 * width + 3}) {
+            const PixelRect box{3, 5, 3 + width, 5 + height};
+            std::set<std::pair<int, int>> dot;
+            for (const PixelSpan& span : disc_spans(box, all)) {
+                for (int x = span.left; x < span.right; ++x)
+                    dot.insert({x, span.y});
+            }
+            const auto bounds = [](const std::set<std::pair<int, int>>& points) {
+                PixelRect found{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+                for (const auto& [x, y] : points)
+                    found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x + 1),
+                             std::max(found.bottom, y + 1)};
+                return found;
+            };
+            if (width == height)
+                ASSERT_EQ(bounds(dot), box) << width;
+            else
+                ASSERT_EQ(intersection(box, bounds(dot)), bounds(dot)) << width << " x " << height;
+            for (const auto& [x, y] : dot) {
+                ASSERT_TRUE(dot.contains({box.left + box.right - 1 - x, y})) << width << " x " << height;
+                ASSERT_TRUE(dot.contains({x, box.top + box.bottom - 1 - y})) << width << " x " << height;
+                if (y < (box.top + box.bottom) / 2)
+                    ASSERT_TRUE(dot.contains({x, y + 1})) << width << " x " << height << " widens";
+            }
+            std::set<std::pair<int, int>> rim;
+            for (const PixelSpan& span : rim_spans(box, all)) {
+                for (int x = span.left; x < span.right; ++x)
+                    rim.insert({x, span.y});
+            }
+            for (const auto& [x, y] : dot) {
+                const bool inside = dot.contains({x - 1, y}) && dot.contains({x + 1, y}) && dot.contains({x, y - 1}) &&
+                                    dot.contains({x, y + 1});
+                ASSERT_EQ(rim.contains({x, y}), !inside) << width << " x " << height << " at " << x << ", " << y;
+            }
+            ASSERT_TRUE(std::ranges::includes(dot, rim)) << width << " x " << height;
+        }
+    }
+}
+
+/// A thin solid line leaves out its last point, as the device's pen does, but covers it when its last stretch
+/// slants. Under XOR each pixel is painted once: the corners, and the end of a line that ends where it began.
+TEST(Lines, AThinLineCoversItsLastPointOnlyWhenItEndsAslant)
+{
+    colormap[7] = 0xFFFFFF;
+    const std::pair<PixelPath, bool> cases[] = {
+        {{{2, 2}, {12, 2}}, false},        {{{2, 2}, {2, 12}}, false},         {{{2, 2}, {12, 7}}, true},
+        {{{12, 9}, {3, 2}}, true},         {{{2, 2}, {12, 2}, {15, 9}}, true}, {{{2, 2}, {12, 9}, {12, 2}}, false},
+        {{{2, 2}, {12, 9}, {2, 2}}, true},
+    };
+    for (const auto& [path, covered] : cases) {
+        std::vector<std::uint32_t> pixels(20 * 20);
+        paint_polyline({pixels.data(), 20, 20}, {7, 1, 7, Mix::Xor, Mix::Overpaint}, path);
+        const PixelPoint last = path.back();
+        EXPECT_EQ(pixels[last.y * 20 + last.x] != 0, covered) << last.x << ", " << last.y;
+        const PixelPoint before = path[path.size() - 2];
+        EXPECT_NE(pixels[before.y * 20 + before.x], 0U) << before.x << ", " << before.y;
+    }
+}

@@ -1,6 +1,10 @@
+#include "emulator/engine/display/colors.h"
 #include "emulator/engine/session/tables.h"
 #include "emulator/engine/session/trace.h"
 #include "emulator/graphics/figure_orders.h"
+#include "emulator/graphics/redraw_work.h"
+#include "emulator/graphics/rendering/figure_painting.h"
+#include "emulator/graphics/rendering/marker_painting.h"
 #include "tests/support/engine/graphics_bytes.h"
 #include "tests/support/engine/terminal.h"
 
@@ -480,10 +484,71 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
     EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
     EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
+    // Markers wholly off the area weigh less than one of them in view.
+    const Bytes large_cell = order(0x37, xy(200, 200)) + hex("0D05");
+    Bytes far_off;
+    for (int marker = 0; marker < 20; ++marker)
+        far_off += xy(-30'000 + marker * 1000, 30'000);
+    EXPECT_LT(work_of(order(0xC2, far_off), large_cell), work_of(order(0xC2, xy(0, 0)), large_cell));
     // A blank marker paints nothing, as one of a symbol beyond it does, and weighs as much.
     const Bytes clear_cell = order(0x37, xy(64, 64)) + hex("0D05");
     EXPECT_EQ(work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2940")),
               work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2941")));
+}
+
+/// What the picture's figures weigh when each is weighed afresh, which the picture's own count must match.
+std::uint64_t weighed_afresh(GraphicsTerminal& terminal)
+{
+    std::uint64_t work = 0;
+    for (DisplayObject& object : terminal.objects()) {
+        const std::uint64_t own =
+            redraw_work(terminal.session, object.head, object.figure, paintable_area(terminal.session));
+        EXPECT_EQ(object.work, own);
+        work += own;
+    }
+    return work;
+}
+
+/// Strings of symbols weigh what the set that they use now holds: loaded again larger or smaller, or taken away, they
+/// weigh as strings of that set would have from the start. A picture made too dear so loses its newest such strings.
+TEST(GraphicsErrors, ASymbolSetLoadedAgainWeighsAgainTheStringsThatUseIt)
+{
+    const Bytes small = sized_symbols(0x42, 8, 1, 1, 0, hex("FF"));
+    const Bytes large = sized_symbols(0x42, 8, 64, 64, 0, Bytes(64 * 8, 0xFF));
+    const Bytes taken_away = wsf(hex("06 03 FF 41 08"));
+    const Bytes strings =
+        drawing(hex("3842") + order(0xC3, xy(0, -64) + Bytes(20, 0x41)) + order(0xC3, xy(-300, 100) + Bytes(3, 0x41)) +
+                hex("38F0") + order(0xC3, xy(0, 0) + ebcdic("Font")));
+    const std::tuple<const char*, Bytes, Bytes> cases[] = {
+        {"larger", small, large}, {"smaller", large, small}, {"taken away", small, taken_away}};
+    for (const auto& [what, first, then] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(first);
+        terminal.host_sends(strings);
+        const std::uint64_t before = terminal.graphics.display_list.size.work;
+        terminal.host_sends(then);
+        EXPECT_NE(terminal.graphics.display_list.size.work, before) << what;
+        EXPECT_EQ(terminal.graphics.display_list.size.work, weighed_afresh(terminal)) << what;
+        EXPECT_EQ(terminal.prog(), 0) << what;
+    }
+
+    GraphicsTerminal terminal;
+    terminal.host_sends(small);
+    const Bytes string = order(0xC3, xy(0, 0) + Bytes(250, 0x41));
+    terminal.host_sends(drawing(hex("3842") + string));
+    const std::size_t fit =
+        std::min(picture_budget.work / terminal.graphics.display_list.size.work, picture_budget.points / 250);
+    for (const Bytes& record : fields_of(string, fit - 2, hex("3842")))
+        terminal.host_sends(record);
+    ASSERT_EQ(terminal.prog(), 0);
+    const std::size_t strings_before = terminal.objects().size();
+    terminal.host_sends(sized_symbols(0x42, 8, 255, 255, 0, Bytes(32 * 255, 0xFF)));
+    EXPECT_EQ(terminal.prog(), 471);
+    EXPECT_LT(terminal.objects().size(), strings_before);
+    EXPECT_FALSE(terminal.objects().empty());
+    EXPECT_LE(terminal.graphics.display_list.size.work, picture_budget.work);
+    EXPECT_EQ(terminal.graphics.display_list.size.work, weighed_afresh(terminal));
+    EXPECT_EQ(terminal.graphics.display_list.size.figures, terminal.objects().size());
 }
 
 /// A chart of 10,000 figures takes about half as long to draw as the slowest picture within the budget, and weighs as
@@ -676,26 +741,66 @@ TEST(GraphicsStream, RecordsOfErasesAndFiguresThatArriveTogetherCostOneRedraw)
     EXPECT_EQ(terminal.figures(), (Figures{LineFigure{{{499, 0}, {499, -9}}}}));
 }
 
-/// Records that never pause, each read ending inside the next record: the screen is drawn between them all the same,
-/// a tenth of a second after it was last drawn at the soonest.
+Bytes screen_of_text(char letter)
+{
+    return erase_write(0) + ebcdic(std::string(1900, letter));
+}
+
+Bytes screen_of_fields(char letter)
+{
+    Bytes record = erase_write(0);
+    for (int row = 0; row < 24; ++row)
+        record += field(row * 80, row % 2 ? 0x60 : 0x40) + ebcdic(std::string(79, letter));
+    return record;
+}
+
+Bytes erased_picture(char letter)
+{
+    return hex("F3") + structured_field(hex("0F11 00C000") + procedure(hex("0A00"))) +
+           structured_field(hex("0F10 00C000") + segment(line(letter, 0, letter, 9)));
+}
+
+/// Alternates the screen sizes, so that the cells change size with each record.
+Bytes screen_of_either_size(char letter)
+{
+    const Bytes text = ebcdic(std::string(1900, letter));
+    return (letter % 2 ? erase_write(0) : erase_write_alternate(0)) + text;
+}
+
+/// A host that never pauses: each read ends inside the next record, and the clock moves a little with each. After
+/// every read the window may be painted, so the bitmap must then hold a whole screen and never a cleared one; and a
+/// new frame must follow the last within a tenth of a second.
 TEST(GraphicsStream, AHostThatStreamsWithoutAPauseIsShownAsItGoes)
 {
     using namespace std::chrono_literals;
-    GraphicsTerminal terminal;
-    const Bytes record = framed(drawing(a_line));
-    const Bytes next_begins(record.begin(), record.begin() + 3);
-    const Bytes read = Bytes(record.begin() + 3, record.end()) + next_begins;
-    platform.graphics_redraws = 0;
-    terminal.arrives(next_begins);
-    auto last_frame = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= 3; ++frame) {
-        const auto deadline = last_frame + 30s;
-        while (platform.graphics_redraws < frame && std::chrono::steady_clock::now() < deadline)
-            terminal.arrives(read);
-        ASSERT_EQ(platform.graphics_redraws, frame);
-        const auto now = std::chrono::steady_clock::now();
-        EXPECT_GE(now - last_frame, 100ms) << frame;
-        last_frame = now;
+    constexpr auto time_per_read = 3ms;
+    const std::pair<const char*, Bytes (*)(char)> cases[] = {
+        {"screens of text", screen_of_text},
+        {"screens of fields", screen_of_fields},
+        {"erased pictures", erased_picture},
+        {"screens of either size", screen_of_either_size},
+    };
+    for (const auto& [what, record_of] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(record_of('A'));
+        Bytes wire;
+        for (int record = 0; record < 200; ++record)
+            wire += framed(record_of(static_cast<char>('B' + record % 20)));
+        auto last_frame = platform.clock;
+        int frames = platform.screens_drawn;
+        int shown = 0;
+        for (std::size_t at = 0; at < wire.size(); at += 1499) {
+            platform.clock += time_per_read;
+            terminal.arrives(ByteSpan{wire}.subspan(at, std::min<std::size_t>(1499, wire.size() - at)));
+            ASSERT_FALSE(platform.text_cleared) << what << ": a blank screen after byte " << at;
+            if (platform.screens_drawn > frames) {
+                frames = platform.screens_drawn;
+                last_frame = platform.clock;
+                ++shown;
+            }
+            ASSERT_LE(platform.clock - last_frame, 100ms) << what << ": no frame after byte " << at;
+        }
+        EXPECT_LT(shown, 100) << what << ": a frame for each record";
     }
 }
 
@@ -715,6 +820,53 @@ TEST(GraphicsStream, ThePictureGoesOnlyOnTheErasesOfAGraphicsModel)
             terminal.host_sends(drawing(a_line));
             terminal.host_sends(record);
             EXPECT_EQ(terminal.figures().empty(), erases && has_graphics) << model << ": " << record;
+        }
+    }
+}
+
+// ---- The pixels of a picture
+
+/// Paints the terminal's picture into a plane of 64 x 64 pixels that holds `ground` all over, markers' cells taking
+/// `cell_ground`.
+std::vector<std::uint32_t> painted(GraphicsTerminal& terminal, std::uint32_t ground, std::uint32_t cell_ground)
+{
+    constexpr int side = 64;
+    std::vector<std::uint32_t> pixels(side * side, ground);
+    const PictureSetting setting{.background = cell_ground,
+                                 .pattern_of = [](const AreaFigure&) { return std::optional<FillPattern>{}; },
+                                 .draw_string = [](const ObjectHead&, const StringFigure&) {}};
+    replay_picture({pixels.data(), side, side}, terminal.graphics.display_list, setting);
+    return pixels;
+}
+
+/// An opaque marker covers its cell with the background and paints every pixel of its symbol, in the cell and as far
+/// beyond it as the pen reaches on each side; nothing else changes.
+TEST(PicturePixels, AnOpaqueMarkerPaintsItsCellAndAllOfItsSymbol)
+{
+    constexpr std::uint32_t ground = 0x111111;
+    constexpr std::uint32_t cell_ground = 0x000001;
+    colormap[4] = 0x00FF00;
+    for (std::uint8_t symbol = 1; symbol <= byte_of(last_shaped_symbol); ++symbol) {
+        for (const std::uint8_t width : {1, 9}) {
+            for (const PixelSize cell : {PixelSize{8, 8}, PixelSize{5, 14}, PixelSize{21, 3}}) {
+                GraphicsTerminal terminal;
+                terminal.host_sends(drawing(hex("0D02 0A04") + Bytes{0x19, width, 0x29, symbol} +
+                                            order(0x37, xy(cell.width, cell.height)) + order(0xC2, xy(30, -30))));
+                const DisplayObject object = terminal.objects().at(0);
+                const LinePen pen = line_pen(object.head, colormap[object.head.color]);
+                const PixelPoint corner{30 - cell.width / 2, 30 - cell.height / 2};
+                std::vector<std::uint32_t> expected(64 * 64, ground);
+                for (int y = corner.y; y < corner.y + cell.height; ++y) {
+                    for (int x = corner.x; x < corner.x + cell.width; ++x)
+                        expected[y * 64 + x] = cell_ground;
+                }
+                for (const PixelRect& row : marker_pixels(MarkerSymbol{symbol}, cell.width, cell.height, pen).rows) {
+                    for (int x = row.left; x < row.right; ++x)
+                        expected[(row.top + corner.y) * 64 + x + corner.x] = pen.color;
+                }
+                EXPECT_TRUE(painted(terminal, ground, cell_ground) == expected)
+                    << "symbol " << +symbol << ", width " << +width << ", cell " << cell.width << " x " << cell.height;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/display/drawn_session.h"
 
 #include "emulator/engine/display/colors.h"
+#include "emulator/engine/display/frames.h"
 #include "emulator/engine/link/buffers.h"
 #include "emulator/engine/stream/presentation_space.h"
 #include "emulator/engine/stream/records.h"

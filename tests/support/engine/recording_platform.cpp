@@ -24,6 +24,11 @@ void beep()
     ++platform.beeps;
 }
 
+std::chrono::steady_clock::time_point steady_time()
+{
+    return platform.clock;
+}
+
 // ---- The network
 
 int connect_socket(lu* session)
@@ -71,14 +76,21 @@ int last_socket_error()
 
 // ---- The screen
 
-void ref_scr(lu*, int start, int count)
+void ref_scr(lu* session, int start, int count)
 {
     platform.drawn.push_back({start, count});
+    if (count >= session->bufsize) {
+        ++platform.screens_drawn;
+        platform.text_cleared = false;
+    }
 }
 
-void erase_scr(lu*) {}
+void erase_scr(lu*)
+{
+    platform.text_cleared = true;
+}
 
-void set_cell_size(lu*) {}
+void select_cell_font(lu*) {}
 
 void refresh_gr(lu*)
 {

@@ -4,6 +4,7 @@
 #include "emulator/engine/session/session.h"
 #include "tests/support/engine/bytes.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,11 +28,15 @@ struct DrawnRange {
 struct RecordingPlatform {
     std::string diagnostics;
     int beeps = 0;
+    std::chrono::steady_clock::time_point clock{};  ///< Stands still unless a test moves it.
     std::map<SocketHandle, RecordedConnection> connections;
 
     // The screen
     std::vector<DrawnRange> drawn;
     int graphics_redraws = 0;
+    int screens_drawn = 0;  ///< Every cell at once.
+    bool text_cleared =
+        false;  ///< The text area is cleared and its cells not drawn since: a paint would show it blank.
     std::string status_text;
 
     // File transfer

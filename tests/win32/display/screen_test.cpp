@@ -175,7 +175,7 @@ TEST(Blinking, ATickServesItsOwnSessionOnly)
 
 void call_all_that_draws(lu* session)
 {
-    set_cell_size(session);
+    select_cell_font(session);
     erase_scr(session);
     ref_scr(session, 0, session->bufsize);
     show_cursor(session, 0);

@@ -1,5 +1,7 @@
 #include "common/handles.h"
 #include "emulator/graphics/geometry/discs.h"
+#include "emulator/graphics/geometry/marker_shapes.h"
+#include "emulator/graphics/rendering/marker_painting.h"
 #include "tests/support/display/plane_bitmap.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,96 @@ TEST(Discs, AreNearlyTheDevicesEllipses)
         EXPECT_GT(small.share(), least_small) << name;
         EXPECT_GT(all.share(), least_large) << name;
     }
+}
+
+/// Where a set of pixels has its middle, in the sum of the coordinates of its pixels over their count.
+struct Middle {
+    double x = 0;
+    double y = 0;
+};
+
+Middle middle_of(const std::vector<std::uint32_t>& pixels, int side)
+{
+    Middle sum;
+    int count = 0;
+    for (std::size_t index = 0; index < pixels.size(); ++index) {
+        if (pixels[index] == 0)
+            continue;
+        sum.x += static_cast<double>(index % side);
+        sum.y += static_cast<double>(index / side);
+        ++count;
+    }
+    return count == 0 ? Middle{} : Middle{sum.x / count, sum.y / count};
+}
+
+/// A circle marker drawn with a wide pen, by the device as the outline of its box and by us; and where the middle of
+/// each lies against the middle of the dot that the same cell shows.
+struct WideCircle {
+    Agreement agreement;
+    Middle device;
+    Middle ours;
+    Middle dot;
+};
+
+WideCircle compare_wide_circle(int cell, int pen_width)
+{
+    constexpr int corner = 16;
+    const int side = cell + 2 * corner;
+    SelectedPlane device{side, side};
+    SelectedPlane ours{side, side};
+    SelectedPlane dot{side, side};
+    const MarkerShape shape = marker_shape(MarkerSymbol::Circle, {corner, corner}, cell, cell);
+    const PixelRect& box = *shape.circle;
+    const LOGBRUSH pen_color{BS_SOLID, RGB(255, 255, 255), 0};
+    const UniquePen pen{ExtCreatePen(PS_GEOMETRIC | PS_SOLID, pen_width, &pen_color, 0, nullptr)};
+    const SelectedObject selected_brush{device.dc.get(), GetStockObject(NULL_BRUSH)};
+    const SelectedObject selected_pen{device.dc.get(), pen.get()};
+    Ellipse(device.dc.get(), box.left, box.top, box.right, box.bottom);
+
+    const LinePen wide{.color = 0xFFFFFF, .width = pen_width};
+    for (const PixelRect& row : marker_pixels(MarkerSymbol::Circle, cell, cell, wide).rows) {
+        for (int x = row.left; x < row.right; ++x)
+            ours.plane.at(x + corner, row.top + corner) = 0xFFFFFF;
+    }
+    for (const PixelSpan& span : disc_spans(box, {0, 0, side, side})) {
+        for (int x = span.left; x < span.right; ++x)
+            dot.plane.at(x, span.y) = 0xFFFFFF;
+    }
+    WideCircle found;
+    const std::vector<std::uint32_t> by_device = device.pixels();
+    const std::vector<std::uint32_t> by_us = ours.pixels();
+    for (std::size_t index = 0; index < by_device.size(); ++index) {
+        found.agreement.both += by_device[index] != 0 && by_us[index] != 0;
+        found.agreement.either += by_device[index] != 0 || by_us[index] != 0;
+    }
+    found.device = middle_of(by_device, side);
+    found.ours = middle_of(by_us, side);
+    found.dot = middle_of(dot.pixels(), side);
+    return found;
+}
+
+/// With a wide pen a circle marker is a ring round the middle of its dot, as the device's is: not shifted off it, and
+/// not lost when the circle is a pixel across.
+TEST(Discs, ACircleMarkerWithAWidePenIsTheDevicesRingRoundItsDot)
+{
+    Agreement all;
+    double farthest_off = 0;
+    double device_off = 0;
+    for (int cell = 2; cell <= 80; cell += cell < 24 ? 1 : 7) {
+        for (const int pen_width : {2, 3, 4, 5, 8}) {
+            const WideCircle circle = compare_wide_circle(cell, pen_width);
+            all.both += circle.agreement.both;
+            all.either += circle.agreement.either;
+            farthest_off = std::max(
+                {farthest_off, std::abs(circle.ours.x - circle.dot.x), std::abs(circle.ours.y - circle.dot.y)});
+            device_off = std::max(
+                {device_off, std::abs(circle.device.x - circle.dot.x), std::abs(circle.device.y - circle.dot.y)});
+        }
+    }
+    std::printf("wide circles: agreement %.4f, off the dot: ours %.2f, the device's %.2f\n", all.share(), farthest_off,
+                device_off);
+    EXPECT_GT(all.share(), 0.8);
+    EXPECT_LT(farthest_off, 0.01);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ std::vector<NamedFigure> every_kind_of_figure()
         figures.push_back({std::string{pen} + " fillet", setting + fillet});
     }
     const Bytes markers = hex("0D05") + order(0x37, xy(16, 16)) + order(0xC2, xy(-25, 10) + xy(5, -10) + xy(40, 5));
-    for (std::uint8_t symbol = 0; symbol <= 10; ++symbol) {
+    for (std::uint8_t symbol = 0; symbol <= byte_of(last_shaped_symbol); ++symbol) {
         figures.push_back({"marker " + std::to_string(symbol), Bytes{0x29, symbol} + markers});
         figures.push_back({"wide marker " + std::to_string(symbol), Bytes{0x29, symbol, 0x19, 3} + markers});
     }

@@ -77,13 +77,8 @@ void erase_scr(lu* session)
         diagnostic("NOFILL, ERASESCR\n");
 }
 
-void set_cell_size(lu* session)
+void select_cell_font(lu* session)
 {
-    if (!can_draw(session))
-        return;
-    const bool changed = select_cell_size(session);
-    SelectObject(session_dc(session), session->dcb.surface->fonts[font_in_effect(session)].get());
-    erase_scr(session);
-    if (changed)
-        gr_erase_graphics(session);
+    if (can_draw(session))
+        SelectObject(session_dc(session), session->dcb.surface->fonts[font_in_effect(session)].get());
 }

@@ -61,31 +61,6 @@ void draw_string(lu* session, const ObjectHead& head, const StringFigure& text)
              static_cast<int>(text.characters.size()));
 }
 
-/// Routes each kind of figure to its renderer.
-struct Renderer {
-    lu* session;
-    const ObjectHead& head;
-    HiddenPieces& hidden;
-
-    void operator()(const StringFigure& text) const { draw_string(session, head, text); }
-    void operator()(const LineFigure& line) const { paint_polyline(plane(), head, line.points); }
-    void operator()(const ImageFigure& image) const { paint_image(plane(), head, image, hidden); }
-    void operator()(const ArcFigure& arc) const { paint_arc(plane(), head, arc); }
-    void operator()(const FilletFigure& fillet) const { paint_fillet(plane(), head, fillet); }
-    void operator()(MarkerFigure& markers) const
-    {
-        paint_markers(plane(), head, markers, hidden, plane_pixel(session->dcb.bg));
-    }
-    /// A pattern's gaps take the background colour that the screen's text has left in the device context.
-    void operator()(const AreaFigure& area) const
-    {
-        const std::optional<FillPattern> pattern = area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt;
-        paint_area(plane(), head, area, pattern, plane_pixel(GetBkColor(session_dc(session))));
-    }
-
-    PixelPlane plane() const { return session_pixels(session); }
-};
-
 }  // namespace
 
 void refresh_gr(lu* session)
@@ -100,10 +75,15 @@ void refresh_gr(lu* session)
     const CursorSetAside text_cursor{session};
     const HDC dc = session_dc(session);
     const COLORREF text_color = GetTextColor(dc);
-    HiddenPieces hidden = hidden_pieces(session_pixels(session), list);
-    for_each_object(list, [&](DisplayObject& object) {
-        std::visit(Renderer{session, object.head, hidden}, object.figure);
-    });
+    const PictureSetting setting{
+        .background = plane_pixel(session->dcb.bg),
+        // A pattern's gaps take the background colour that the screen's text has left in the device context.
+        .pattern_background = plane_pixel(GetBkColor(dc)),
+        .pattern_of =
+            [&](const AreaFigure& area) { return area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt; },
+        .draw_string = [&](const ObjectHead& head, const StringFigure& text) { draw_string(session, head, text); },
+    };
+    replay_picture(session_pixels(session), list, setting);
     SetTextColor(dc, text_color);
     invalidate_window(session);
 }
