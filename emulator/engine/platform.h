@@ -97,7 +97,8 @@ void show_sl_text(lu* session, std::string_view text, int column);
 
 // ---- File transfer
 
-/// Puts a text into the status field of the session's Transfer dialog, if that is open.
+/// Puts a text into the status field of the session's Transfer dialog, if that is open. The field may show it a moment
+/// later, once the main loop comes round, and the texts between two that it shows are then never shown.
 void show_transfer_status(lu* session, std::string_view text);
 
 /// Tells the operator in a message box that a session took its transfer with it. The session has gone by then.

@@ -16,6 +16,7 @@
 #include "emulator/engine/transfer/prcb.h"
 #include "emulator/graphics/grcb.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ struct lu {
 
     WindowHandle hwnd = nullptr;     ///< None once the session is closed.
     WindowHandle ft_hwnd = nullptr;  ///< The Transfer dialog, while it is open.
+    bool ft_status_waiting = false;  ///< The dialog's status field has yet to show the transfer's latest text.
+    std::chrono::steady_clock::time_point ft_status_shown{};  ///< When the status field last took a text.
     std::string class_name;          ///< Of the session's own window class, if it has one.
     ScrollAxis horizontal;
     ScrollAxis vertical;

@@ -4,6 +4,7 @@
 #include "emulator/engine/link/network.h"
 #include "emulator/engine/session/session.h"
 #include "emulator/engine/transfer/outcome.h"
+#include "emulator/shell/dialogs/win32/transfer_dialog.h"
 
 #include <winsock.h>
 
@@ -57,8 +58,10 @@ void check_transfers()
 {
     const auto now = std::chrono::steady_clock::now();
     for (const auto& session : lu_table) {
-        if (session)
+        if (session) {
             ft_check_reply_time(session.get(), now);
+            show_waiting_transfer_status(session.get());
+        }
     }
 }
 

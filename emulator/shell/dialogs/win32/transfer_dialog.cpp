@@ -7,6 +7,8 @@
 #include "emulator/shell/dialogs/win32/controls.h"
 #include "emulator/shell/win32/window_layout.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr std::size_t name_limit = 255;
@@ -139,10 +141,27 @@ void open_transfer_dialog(lu* session)
         CreateDialogParamA(res_inst, IDD_TRANSFER, session->hwnd, transfer_dlg_proc, reinterpret_cast<LPARAM>(session));
 }
 
-void show_transfer_status(lu* session, std::string_view text)
+void show_transfer_status(lu* session, std::string_view)
 {
-    if (session->ft_hwnd && !session->closed)
-        set_control_text(session->ft_hwnd, IDC_TRANSFER_STATUS, text);
+    // The text is the transfer's own, which the field shows whenever it comes to.
+    session->ft_status_waiting = true;
+    show_waiting_transfer_status(session);
+}
+
+void show_waiting_transfer_status(lu* session)
+{
+    // A host sends a block every millisecond or so, and a field that takes a new text is drawn again, which under Wine
+    // costs about as much as answering the block. Nobody reads a thousand texts a second: the field takes the latest
+    // at most this often, and one that came meanwhile waits for the main loop's next turn past that time.
+    constexpr std::chrono::milliseconds shortest_showing{40};
+    if (!session->ft_status_waiting || !session->ft_hwnd || session->closed)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - session->ft_status_shown < shortest_showing)
+        return;
+    session->ft_status_waiting = false;
+    session->ft_status_shown = now;
+    set_control_text(session->ft_hwnd, IDC_TRANSFER_STATUS, session->ftcb.status);
 }
 
 void tell_transfer_cut_short(std::string_view text)
