@@ -227,6 +227,23 @@ def _numbered_screen(number):
     return ds.wsf(gr.procedure(gr.ERASE), gr.segment(areas))
 
 
+def _stream(session, records):
+    """Starts sending the records round and round for STREAM_SECONDS, as fast as the socket takes them; the event is
+    set at the end."""
+    done = threading.Event()
+
+    def send():
+        start, sent = time.perf_counter(), 0
+        while time.perf_counter() - start < STREAM_SECONDS:
+            session.host.send_bytes(records[sent % len(records)])
+            sent += 1
+        done.set()
+
+    sender = threading.Thread(target=send)
+    sender.start()
+    return sender, done
+
+
 def streaming(desktop):
     """A host that sends records, each a new screen, as fast as the socket takes them: the longest time that the window
     shows one screen, from the start of the stream to its end, and the share of the time that goes to drawing."""
@@ -243,18 +260,8 @@ def streaming(desktop):
                 palette[color] = digit
         redraw = medians(lambda: seconds_of(session.host.show, ds.write()), runs=5)[0]
         records = [framed(_numbered_screen(number)) for number in range(DIGIT_BASE ** len(DIGIT_PLACES))]
-        done = threading.Event()
-
-        def send():
-            start, sent = time.perf_counter(), 0
-            while time.perf_counter() - start < STREAM_SECONDS:
-                session.host.send_bytes(records[sent % len(records)])
-                sent += 1
-            done.set()
-
-        sender = threading.Thread(target=send)
         changes, shown = [time.perf_counter()], None
-        sender.start()
+        sender, done = _stream(session, records)
         with pixel_reader(desktop) as color_at:
             while not done.is_set():
                 digits = [palette.get(_probe(origin, color_at, place)) for place in range(len(DIGIT_PLACES))]
@@ -322,18 +329,8 @@ def text_streaming(desktop):
                                  "the colour of a digit")
                 palette[color] = digit
         records = [framed(_text_screen(number)) for number in range(DIGIT_BASE ** len(DIGIT_PLACES))]
-        done = threading.Event()
-
-        def send():
-            start, sent = time.perf_counter(), 0
-            while time.perf_counter() - start < STREAM_SECONDS:
-                session.host.send_bytes(records[sent % len(records)])
-                sent += 1
-            done.set()
-
-        sender = threading.Thread(target=send)
         changes, shown, blank, seen = [time.perf_counter()], None, 0, 0
-        sender.start()
+        sender, done = _stream(session, records)
         with pixel_reader(desktop) as color_at:
             while not done.is_set():
                 colors = [color_at(*probe) for probe in probes]
