@@ -113,7 +113,13 @@ public:
     }
 
     /// An upper bound on the replies, unless a record holds fields that hold further commands, which this doesn't read.
-    std::optional<std::size_t> most_replies() const { return can_tell_ ? std::optional{units_} : std::nullopt; }
+    /// The terminal answers a request once its field is whole, and a key that the operator presses meanwhile sends the
+    /// answer at once: only at the end of a record are all the requests that it could answer counted.
+    std::optional<std::size_t> most_replies() const
+    {
+        const bool between_records = record_.empty() && telnet_ == Telnet::Data;
+        return can_tell_ && between_records ? std::optional{units_} : std::nullopt;
+    }
 
 private:
     enum class Telnet : std::uint8_t { Data, Command, Option, Negotiation, NegotiationCommand };
