@@ -97,7 +97,7 @@ struct lu {
     WindowHandle ft_hwnd = nullptr;  ///< The Transfer dialog, while it is open.
     bool ft_status_waiting = false;  ///< The dialog's status field has yet to show the transfer's latest text.
     std::chrono::steady_clock::time_point ft_status_shown{};  ///< When the status field last took a text.
-    std::string class_name;          ///< Of the session's own window class, if it has one.
+    std::string class_name;                                   ///< Of the session's own window class, if it has one.
     ScrollAxis horizontal;
     ScrollAxis vertical;
     bool blinking = false;  ///< The blink timer runs.
