@@ -21,6 +21,7 @@ DIST = BUILD / "win64" / "dist"
 SCREEN = "1600x1200x24"
 # Debian's Wine does not find this font by itself, and without it draws a letter on each caption button.
 FRAME_SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")
+SYSTEM_KEY = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion"  # Written by Wine's set-up of a prefix.
 # The driver's questions that may be asked again without harm.
 REPEATABLE_QUESTIONS = {"list_windows", "describe_window", "find_control", "receive_text", "find_x_window",
                         "keyboard_focus", "read_key", "create_key", "delete_key", "set_value", "delete_value",
@@ -132,7 +133,7 @@ class Desktop:
         self._stop_wine()  # One left over from an interrupted run would be tied to another display.
         ready = self.prefix / "ready"
         if not ready.exists():
-            self.run("wineboot", "--init", timeout=300, check=True)
+            self._make_prefix()
             shutil.copy(FRAME_SYMBOL_FONT, self.prefix / "drive_c" / "windows" / "Fonts")
             ready.touch()
         self._start_driver()
@@ -151,6 +152,16 @@ class Desktop:
                 stderr=errors,
                 text=True,
             )
+
+    def _make_prefix(self):
+        """Wine's set-up of a prefix ends before its server has stored the registry, which a server killed under load
+        then loses: a prefix is ready once its server has ended of itself and the system's programs run in it."""
+        self.run("wineboot", "--init", timeout=300, check=True)
+        subprocess.run(["wineserver", "-w"], env=self.environment, timeout=300, check=False)
+        if self.run("reg", "query", SYSTEM_KEY, timeout=300).wait() != 0:
+            subprocess.run(["wineserver", "-k"], env=self.environment, check=False)
+            shutil.rmtree(self.prefix, ignore_errors=True)  # So that the next run makes it anew.
+            raise AssertionError(f"Wine's set-up of {self.prefix} did not finish")
 
     def _stop_wine(self):
         """On a person's own display another run may be using the prefix, and Wine ends with its last program."""
