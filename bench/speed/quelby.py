@@ -296,17 +296,23 @@ def _text_screen(number):
     return record
 
 
-def _band_probes(session):
-    """Where the middle of each band shows on the screen, found from a screen that is turquoise all over."""
-    session.host.show(ds.erase_write() + ds.field(0, ds.PROTECTED, ds.TURQUOISE, ds.REVERSE) + ds.ebcdic(" " * 1919))
-    left, top, _, _ = session.window.client
+def _turquoise_pixels(session, what):
+    """Waits until the window shows turquoise, and gives the width of its client area and the indexes of the turquoise
+    pixels in it, row by row."""
 
     def area_found():
         picture = session.window.screenshot(client_only=True).convert("RGB")
         inside = [index for index, color in enumerate(picture.getdata()) if color == (0, 255, 255)]
         return inside and (picture.width, inside)
 
-    width, inside = wait_for(area_found, "a turquoise screen")
+    return wait_for(area_found, what)
+
+
+def _band_probes(session):
+    """Where the middle of each band shows on the screen, found from a screen that is turquoise all over."""
+    session.host.show(ds.erase_write() + ds.field(0, ds.PROTECTED, ds.TURQUOISE, ds.REVERSE) + ds.ebcdic(" " * 1919))
+    left, top, _, _ = session.window.client
+    width, inside = _turquoise_pixels(session, "a turquoise screen")
     xs = [index % width for index in inside]
     first_row, last_row = inside[0] // width, inside[-1] // width
     cell_width = (max(xs) - min(xs) + 1) / ds.COLUMNS
@@ -358,13 +364,7 @@ def _digit_origin(session):
     session.host.show(ds.wsf(gr.procedure(gr.ERASE), gr.segment(gr.attributes(color=gr.TURQUOISE) + gr.area(
         gr.rectangle(DIGIT_PLACES[0][0] - 40, -40, DIGIT_PLACES[0][0] + 40, 40)))))
     left, top, _, _ = session.window.client
-
-    def area_found():
-        picture = session.window.screenshot(client_only=True).convert("RGB")
-        inside = [index for index, color in enumerate(picture.getdata()) if color == (0, 255, 255)]
-        return inside and (picture.width, inside)
-
-    width, inside = wait_for(area_found, "the first digit's area")
+    width, inside = _turquoise_pixels(session, "the first digit's area")
     x = (min(index % width for index in inside) + max(index % width for index in inside)) // 2
     y = (inside[0] // width + inside[-1] // width) // 2
     return left + x - DIGIT_PLACES[0][0], top + y + DIGIT_PLACES[0][1]
