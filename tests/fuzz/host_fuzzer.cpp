@@ -9,6 +9,7 @@
 #include "emulator/engine/transfer/actions.h"
 #include "emulator/engine/transfer/outcome.h"
 #include "emulator/engine/transfer/replies.h"
+#include "emulator/engine/transfer/requests.h"
 #include "tests/fuzz/drawing.h"
 #include "tests/fuzz/harness.h"
 #include "tests/support/engine/scratch_folder.h"
@@ -160,14 +161,15 @@ private:
     void end_record()
     {
         const Bytes record = std::exchange(record_, {});
-        if (record.empty() || (record[0] != 0xF3 && record[0] != 0x11))
+        if (record.empty() || (record[0] != byte_of(Command::WriteStructuredField) &&
+                               record[0] != byte_of(Command::LocalWriteStructuredField)))
             return;
         for (std::size_t at = 1; at + 3 <= record.size();) {
             const std::size_t length = make_word(record[at], record[at + 1]);
             if (length != 0 && length < 3)
                 return;
             const std::size_t end = length == 0 ? record.size() : std::min(at + length, record.size());
-            if (record[at + 2] == 0x40)
+            if (record[at + 2] == byte_of(FieldId::Outbound3270DS))
                 can_tell_ = false;  // Outbound 3270 data, which may carry a structured field of its own.
             else if (record[at + 2] == byte_of(FieldId::FileTransfer) && end > at + 3)
                 count(ByteSpan{record}.subspan(at + 3, end - at - 3));
@@ -177,9 +179,10 @@ private:
 
     void count(ByteSpan request)
     {
-        const bool header = request[0] == 0x47 && request.size() > 1 && request[1] == 0x11;
-        const bool opens_pair = request[0] == 0x45 || header;
-        const bool closes_pair = request[0] == 0x46 || (request[0] == 0x47 && !header);
+        const auto is = [&](RequestType type) { return request[0] == byte_of(type); };
+        const bool header = is(RequestType::Insert) && request.size() > 1 && request[1] == insert_header_subtype;
+        const bool opens_pair = is(RequestType::SetCursor) || header;
+        const bool closes_pair = is(RequestType::Get) || (is(RequestType::Insert) && !header);
         if (!std::exchange(first_of_pair_, false) || !closes_pair)
             ++units_;
         first_of_pair_ = opens_pair;
