@@ -8,6 +8,7 @@ from pathlib import Path
 from bench.pictures import (budget_pictures, burst_of_lines, dots_of_many_sizes, erases_and_lines, hostile_pictures,
                             one_line_segments, picture_records, refused_pictures, short_lines)
 from bench.processes import BENCH_PROGRAMS, MEGABYTE, peak_memory, processor_seconds, wine_server_id
+from bench.speed import painters
 from bench.speed.figures import Figure, medians, seconds_of
 from bench.speed.pixels import pixel_reader
 from support import datastream as ds
@@ -125,6 +126,7 @@ def graphics(desktop):
     yield from streaming(desktop)
     yield from text_streaming(desktop)
     yield from budget_graphics(desktop)
+    yield from painters.measure(desktop)
 
 
 def _session_showing(desktop, host, records, sessions):
