@@ -3,6 +3,7 @@
 
 #include "emulator/graphics/figures.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -13,11 +14,19 @@ struct PictureSize {
     std::size_t figures = 0;
     std::size_t points = 0;        ///< Of lines, fillets and areas; one for each corner of a marker, or character.
     std::size_t image_pixels = 0;  ///< Of the rows that images hold.
-    std::uint64_t work = 0;        ///< Of each redraw, weighed by `redraw_work`.
+    /// Of each redraw: as the whole picture was last counted, and what each figure added since weighs alone.
+    std::uint64_t work = 0;
 
     PictureSize operator+(const PictureSize& other) const
     {
         return {figures + other.figures, points + other.points, image_pixels + other.image_pixels, work + other.work};
+    }
+
+    /// Less what a part holds, which is within it.
+    PictureSize operator-(const PictureSize& part) const
+    {
+        return {figures - part.figures, points - part.points, image_pixels - part.image_pixels,
+                work - std::min(work, part.work)};
     }
 
     bool exceeds(const PictureSize& limit) const
@@ -28,10 +37,10 @@ struct PictureSize {
 };
 
 /// The most that the host may put into a picture, which every redraw replays whole. The work is set so that the
-/// slowest picture within it redraws in at most twice the time of a busy chart of 10,000 figures; such a chart weighs
-/// a small part of it. The counts bound the memory that a picture holds: a few MB.
+/// slowest picture within it redraws in at most twice the time of a busy chart of 10,000 figures, and the chart fits.
+/// The counts bound the memory that a picture holds: a few MB.
 constexpr PictureSize picture_budget{
-    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 450'000'000};
+    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 1'800'000'000};
 
 /// What the structured field being read has added, so that a field beyond the budget can be refused whole, at a cost
 /// in proportion to what it added.
@@ -49,6 +58,9 @@ struct DisplayList {
     std::vector<std::vector<DisplayObject>> segments;  ///< These and their objects in the order of their arrival.
     std::map<std::uint32_t, std::size_t> segment_index;
     PictureSize size;
+    /// What the figures added since the picture was last counted whole hold, and weigh alone. Later images and markers
+    /// can cover earlier ones, so the picture may weigh less than its figures do.
+    PictureSize added_since_count;
     FieldAdditions field;
 };
 

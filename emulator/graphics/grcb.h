@@ -75,3 +75,9 @@ inline PixelPoint read_point(const grcb& graphics, Operand& operand)
     const int x = graphics.origin_x + operand.signed_word();
     return {x, graphics.origin_y - operand.signed_word()};
 }
+
+/// The pattern that fills an area; none when it names none, or when its pattern failed to load.
+inline std::optional<FillPattern> area_pattern(const grcb& graphics, const AreaFigure& area)
+{
+    return area.pattern ? graphics.patterns[*area.pattern] : std::nullopt;
+}

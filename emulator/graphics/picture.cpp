@@ -5,6 +5,7 @@
 #include "emulator/graphics/body_reader.h"
 #include "emulator/graphics/graphics.h"
 #include "emulator/graphics/redraw_work.h"
+#include "emulator/graphics/rendering/figure_painting.h"
 
 #include <utility>
 
@@ -73,28 +74,99 @@ void drop_field_additions(grcb& graphics)
 
 /// Whether the picture could grow by so much. If not, the field is refused with all that it has added, and the rest of
 /// the record too; the picture stays as it was before the field.
-bool has_room_for(lu* session, const PictureSize& growth)
+void refuse_field(lu* session)
 {
-    DisplayList& list = session->grcb.display_list;
-    if (!(list.size + growth).exceeds(picture_budget))
-        return true;
     trace(Trace::GraphicsErrors, "%s: picture too large: 0x%.2x\n", "gr_add_object",
           byte_of(session->grcb.parser.structure_type));
     drop_field_additions(session->grcb);
     gr_begin_field_additions(session);
     stream_error(session, Prog::BadStructuredField);
+}
+
+bool has_room_for(lu* session, const PictureSize& growth)
+{
+    if (!(session->grcb.display_list.size + growth).exceeds(picture_budget))
+        return true;
+    refuse_field(session);
     return false;
+}
+
+/// A picture is counted whole again, when a figure would take it past its budget, only once the figures added since
+/// the last count hold an eighth of one of its limits: so counting costs at most a few times what adding them did, and
+/// a picture that is refused holds at least seven eighths of a limit, less the figure refused.
+bool may_count_again(const DisplayList& list)
+{
+    constexpr std::size_t part = 8;
+    const PictureSize& added = list.added_since_count;
+    return added.figures >= picture_budget.figures / part || added.points >= picture_budget.points / part ||
+           added.image_pixels >= picture_budget.image_pixels / part || added.work >= picture_budget.work / part;
+}
+
+/// How many objects of each segment the field being read has added, at its end.
+std::vector<std::size_t> field_objects(const DisplayList& list)
+{
+    std::vector<std::size_t> added(list.segments.size());
+    for (const std::size_t segment : list.field.segments)
+        ++added[segment];
+    return added;
+}
+
+/// Takes out the figures that later ones have covered for good, but those of the field being read, which a refusal
+/// takes back from the end of their segments. What they held leaves the picture, and what it held before the field.
+void drop_covered_figures(lu* session)
+{
+    DisplayList& list = session->grcb.display_list;
+    const PixelRect area = paintable_area(session);
+    const std::vector<std::vector<bool>> covered = covered_figures({nullptr, area.width(), area.height()}, list);
+    const std::vector<std::size_t> in_field = field_objects(list);
+    for (std::size_t segment = 0; segment < list.segments.size(); ++segment) {
+        std::vector<DisplayObject>& objects = list.segments[segment];
+        std::size_t kept = 0;
+        for (std::size_t place = 0; place < objects.size(); ++place) {
+            if (place + in_field[segment] < objects.size() && covered[segment][place]) {
+                const PictureSize size = size_of(objects[place].figure);
+                list.size = list.size - size;
+                list.field.size_before = list.field.size_before - size;
+                continue;
+            }
+            if (kept != place)
+                objects[kept] = std::move(objects[place]);
+            ++kept;
+        }
+        objects.resize(kept);
+    }
+}
+
+/// Puts the figure in the picture, takes out what it and the others have covered, and counts what is left whole,
+/// since later images and markers hide earlier ones. If the picture is still too large, the field is refused as
+/// `has_room_for` does.
+void add_if_within_budget_counted_whole(lu* session, DisplayObject object, const PictureSize& growth)
+{
+    DisplayList& list = session->grcb.display_list;
+    list.size = list.size + growth;
+    add_to_segment(list, session->grcb.parser.identifier, std::move(object));
+    drop_covered_figures(session);
+    list.size.work = picture_work(session, list, picture_budget.work);
+    list.added_since_count = {};
+    if (!list.size.exceeds(picture_budget))
+        return;
+    refuse_field(session);
+    list.size.work = picture_work(session, list);
 }
 
 void add_within_budget(lu* session, const ObjectHead& head, Figure figure)
 {
     DisplayList& list = session->grcb.display_list;
     PictureSize growth = size_of(figure);
-    growth.work = redraw_work(session, head, figure, paintable_area(session));
+    growth.work = redraw_work(session, head, figure, paintable_area(session), picture_budget.work);
+    DisplayObject object{head, std::move(figure), growth.work};
+    if ((list.size + growth).exceeds(picture_budget) && may_count_again(list))
+        return add_if_within_budget_counted_whole(session, std::move(object), growth);
     if (!has_room_for(session, growth))
         return;
     list.size = list.size + growth;
-    add_to_segment(list, session->grcb.parser.identifier, {head, std::move(figure), growth.work});
+    list.added_since_count = list.added_since_count + growth;
+    add_to_segment(list, session->grcb.parser.identifier, std::move(object));
 }
 
 std::optional<std::uint8_t> choose_pattern(const lu* session)
@@ -195,8 +267,7 @@ void drop_symbol_strings_beyond_budget(lu* session)
             }
             PictureSize size = size_of(object->figure);
             size.work = object->work;
-            list.size = {list.size.figures - size.figures, list.size.points - size.points,
-                         list.size.image_pixels - size.image_pixels, list.size.work - size.work};
+            list.size = list.size - size;
             object = std::make_reverse_iterator(objects->erase(std::next(object).base()));
         }
     }

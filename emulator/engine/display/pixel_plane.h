@@ -6,10 +6,14 @@
 
 #include <cstdint>
 
+struct PaintMeter;
+
+/// A plane with a meter holds no pixels: the painters count on it what they would paint.
 struct PixelPlane {
     std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
+    PaintMeter* meter = nullptr;
 
     constexpr bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     constexpr std::uint32_t& at(int x, int y) const { return pixels[static_cast<std::ptrdiff_t>(y) * width + x]; }

@@ -67,6 +67,17 @@ void add_row(std::vector<PixelSpan>& spans, int y, std::vector<int>& crossings)
 
 }  // namespace
 
+std::uint64_t area_crossings(const PixelPath& corners, const PixelRect& box)
+{
+    const PixelRect bounds = corners.empty() ? PixelRect{} : bounds_within(corners, box);
+    std::uint64_t crossings = 0;
+    if (!bounds.empty()) {
+        for (const Edge& edge : edges_within(corners, bounds))
+            crossings += static_cast<std::uint64_t>(edge.end_row - edge.first_row);
+    }
+    return crossings;
+}
+
 std::vector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box)
 {
     const PixelRect bounds = corners.empty() ? PixelRect{} : bounds_within(corners, box);

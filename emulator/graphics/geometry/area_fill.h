@@ -5,6 +5,8 @@
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/geometry/points.h"
 
+#include <cstdint>
+
 /// Pixels `left` to `right` - 1 of row `y`.
 struct PixelSpan {
     int y = 0;
@@ -19,3 +21,6 @@ struct PixelSpan {
 /// out, so neighbouring areas share no pixel. Takes time in the number of rows and the edges that cross them, and
 /// nothing for each pixel.
 std::vector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box);
+
+/// The rows that the edges of the polygon cross within the box, each of which `area_spans` takes a step for.
+std::uint64_t area_crossings(const PixelPath& corners, const PixelRect& box);

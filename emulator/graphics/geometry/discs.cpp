@@ -128,7 +128,7 @@ void add_dashed_span(std::vector<PixelSpan>& spans, int y, int left, int right, 
 }  // namespace
 
 std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std::vector<bool>& dashes,
-                                  const PixelRect& within)
+                                  const PixelRect& within, std::size_t* angles)
 {
     // The rim runs through the middles of the box's outer pixels, a little beyond as the disc's does.
     const double centre_x = box.left + (box.width() - 1) / 2.0;
@@ -156,11 +156,15 @@ std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std
         for (const auto& [from, to] : {std::pair{left, hole_left}, std::pair{hole_right, right}}) {
             if (from >= to)
                 continue;
-            if (dashes.empty())
+            if (dashes.empty()) {
                 add_span(spans, y, from, to, within);
-            else
-                add_dashed_span(spans, y, std::max(from, within.left), std::min(to, within.right), dashes, centre_x,
-                                centre_y, path_radius, within);
+                continue;
+            }
+            const int left = std::max(from, within.left);
+            const int right = std::min(to, within.right);
+            add_dashed_span(spans, y, left, right, dashes, centre_x, centre_y, path_radius, within);
+            if (angles)
+                *angles += static_cast<std::size_t>(std::max(right - left, 0));
         }
     }
     return spans;

@@ -14,9 +14,10 @@ std::vector<PixelSpan> disc_spans(const PixelRect& box, const PixelRect& within)
 /// The ring that a pen `pen_width` wide paints round that disc's rim, centred where the disc is: the pixels whose
 /// centres lie within half the pen's width of the rim. With a dash pattern (one flag for each pixel of its period, as
 /// `dash_pixels` gives), only those that its dashes light, counted along the circle from its rightmost point and
-/// upwards, as the circle's path runs. For a circle box; one span or two for each row, none outside `within`.
+/// upwards, as the circle's path runs. For a circle box; one span or two for each row, none outside `within`. Adds to
+/// `angles`, when given, the pixels whose angle round the centre it finds to look them up in the pattern, one by one.
 std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std::vector<bool>& dashes,
-                                  const PixelRect& within);
+                                  const PixelRect& within, std::size_t* angles = nullptr);
 
 /// The rim of that disc alone: the pixels of the disc that have a neighbour above, below, left or right outside it.
 /// It is joined at corners, as a line one pixel wide is.

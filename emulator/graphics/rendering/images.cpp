@@ -1,6 +1,7 @@
 #include "emulator/graphics/rendering/images.h"
 
 #include "emulator/graphics/geometry/clipping.h"
+#include "emulator/graphics/rendering/paint_meter.h"
 
 #include <algorithm>
 #include <array>
@@ -39,11 +40,17 @@ void paint_pixel(std::uint32_t& pixel, Bits bits, int column, const Quartets& qu
     pixel = (pixel & quartets.keep[set ? 15 : 0][0]) | quartets.ink[set ? 15 : 0][0];
 }
 
+/// Where in a row of the image, from `left` up to `right`, the pixels that the host sent end. Beyond them an opaque
+/// image is black and a clear one paints nothing.
+int sent_up_to(Bits bits, int left, int right)
+{
+    return std::clamp(static_cast<int>(bits.size()) * 8, left, right);
+}
+
 /// Pixels `left` to `right` - 1 of a row of the plane, in the image's columns, whose first is at `x` in the row.
 void paint_row(std::uint32_t* row, int x, Bits bits, int left, int right, const Quartets& quartets, bool opaque)
 {
-    // Beyond what the host sent, an opaque image is black and a clear one paints nothing.
-    const int sent = std::clamp(static_cast<int>(bits.size()) * 8, left, right);
+    const int sent = sent_up_to(bits, left, right);
     if (opaque)
         std::fill(row + x + sent, row + x + right, black);
     right = sent;
@@ -75,10 +82,21 @@ void paint_image(const PixelPlane& plane, const ImageFigure& image, std::uint32_
     const PixelRect reach = image_reach(image, {0, 0, plane.width, plane.height}, opaque);
     if (reach.empty())
         return;
+    if (plane.meter)
+        ++plane.meter->counts.images;
     const Quartets colors = quartets(color, opaque);
     const auto [x, y] = image.position;
     for (int line = reach.top - y; line < reach.bottom - y; ++line) {
         const Bits bits = line < static_cast<int>(image.rows.size()) ? Bits{image.rows[line]} : Bits{};
-        paint_row(&plane.at(0, y + line), x, bits, reach.left - x, reach.right - x, colors, opaque);
+        const int left = reach.left - x;
+        const int right = reach.right - x;
+        if (PaintMeter* const meter = plane.meter) {
+            const int sent = sent_up_to(bits, left, right);
+            ++meter->counts.stretches;
+            meter->counts.image_bits += static_cast<std::uint64_t>(sent - left);
+            meter->counts.cleared += opaque ? static_cast<std::uint64_t>(right - sent) : 0;
+            continue;
+        }
+        paint_row(&plane.at(0, y + line), x, bits, left, right, colors, opaque);
     }
 }

@@ -1,6 +1,7 @@
 #include "emulator/graphics/rendering/line_painting.h"
 
 #include "emulator/graphics/geometry/strokes.h"
+#include "emulator/graphics/rendering/paint_meter.h"
 
 LinePen line_pen(const ObjectHead& head, Color color)
 {
@@ -31,10 +32,21 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
 {
     if (pen.mix == Mix::LeaveAlone)
         return;
+    PaintMeter* const meter = plane.meter;
     const PixelRect box{0, 0, plane.width, plane.height};
-    const auto paint_pixel = [&](int x, int y) { plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix); };
+    const auto paint_pixel = [&](int x, int y) {
+        if (meter)
+            ++meter->counts.steps;
+        else
+            plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix);
+    };
+    const auto paint_row = [&](int y, int left, int right) {
+        if (meter)
+            ++meter->counts.pen_rows;
+        mix_span(plane, y, left, right, pen.color, pen.mix);
+    };
     if (pen.is_thin_solid()) {
-        for (std::size_t index = 0; index < runs.size(); ++index) {
+        for (std::size_t index = 0; index < runs.size() && !gives_up(plane); ++index) {
             const PixelPath& run = runs[index];
             if (run.size() < 2)
                 continue;
@@ -44,18 +56,25 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
         }
         return;
     }
+    if (meter)
+        meter->counts.pen_runs += runs.size();
     if (!repeats_harmlessly(pen.mix)) {
         SpanSet gathered{box};
         gather_runs(gathered, runs, pen, start);
         return gathered.paint(plane, pen.color, pen.mix);
     }
     const std::vector<bool> pattern = dash_pixels(pen.dashes);
+    // The walk takes a step for each pixel, lit or not, and looks each up in the pattern.
+    const auto count_step = [&](int /*x*/, int /*y*/) { ++meter->counts.dash_steps; };
     for (const PixelPath& run : runs) {
         if (run.size() < 2)
             continue;
+        if (gives_up(plane))
+            return;
         if (pen.width > 1)
-            stroke_rows(run, {pen.width, pen.dashes}, box,
-                        [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); });
+            stroke_rows(run, {pen.width, pen.dashes}, box, paint_row);
+        else if (meter)
+            thin_line_pixels(run, {}, box, count_step);
         else
             thin_line_pixels(run, pattern, box, paint_pixel);
     }

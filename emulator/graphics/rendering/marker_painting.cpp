@@ -19,8 +19,8 @@ void add_outline(SpanSet& pixels, const PixelPath& outline, const LinePen& pen)
         gather_runs(pixels, std::span{&outline, 1}, pen, outline.front());
 }
 
-/// Adds the pixels of the shape drawn with the pen.
-void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen)
+/// Adds the pixels of the shape drawn with the pen, and to `angles` those whose angle round a circle's centre it finds.
+void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen, std::size_t* angles)
 {
     const PixelRect& box = pixels.box();
     for (const PixelPath& stroke : shape.strokes)
@@ -41,7 +41,7 @@ void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen
         add_spans(pixels, disc_spans(*round, box));
     // A path of whole pixels can't have the middle of a circle of even size, which lies between pixels.
     if (!pen.is_thin_solid())
-        add_spans(pixels, ring_spans(*round, pen.width, dash_pixels(pen.dashes), box));
+        add_spans(pixels, ring_spans(*round, pen.width, dash_pixels(pen.dashes), box, angles));
     else if (shape.circle)
         add_spans(pixels, rim_spans(*round, box));
 }
@@ -52,9 +52,10 @@ MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const Lin
 {
     const int beyond = marker_margin(pen.width);
     SpanSet gathered{{-beyond, -beyond, width + beyond, height + beyond}};
-    gather_marker(gathered, marker_shape(symbol, {0, 0}, width, height), pen);
+    std::size_t angles = 0;
+    gather_marker(gathered, marker_shape(symbol, {0, 0}, width, height), pen, &angles);
     const std::size_t count = gathered.size();
-    MarkerPixels marker{gathered.take_union(), 0, count};
+    MarkerPixels marker{gathered.take_union(), 0, count, angles};
     for (const PixelRect& row : marker.rows)
         marker.pixels += static_cast<std::size_t>(row.width());
     return marker;

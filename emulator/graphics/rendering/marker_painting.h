@@ -17,6 +17,7 @@ struct MarkerPixels {
     std::vector<PixelRect> rows;
     std::size_t pixels = 0;
     std::size_t gathered = 0;  ///< Stretches found and sorted on the way, which is most of the cost of finding them.
+    std::size_t angles = 0;    ///< Pixels of a dashed circle whose angle was found, to light them by the pattern.
 };
 
 /// How far beyond its cell a marker's symbol can reach with a pen of that width, with a pixel to spare for rounding.

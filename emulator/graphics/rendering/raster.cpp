@@ -1,5 +1,7 @@
 #include "emulator/graphics/rendering/raster.h"
 
+#include "emulator/graphics/rendering/paint_meter.h"
+
 #include <algorithm>
 
 namespace {
@@ -43,21 +45,31 @@ void cut_away(std::vector<PixelRect>& parts, std::size_t part, const PixelRect& 
 
 void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix mix)
 {
-    if (plane.contains(x, y))
+    if (plane.meter)
+        ++plane.meter->counts.steps;
+    else if (plane.contains(x, y))
         plane.at(x, y) = mixed(color, plane.at(x, y), mix);
 }
 
 void mix_span(const PixelPlane& plane, int y, int left, int right, std::uint32_t color, Mix mix)
 {
+    if (plane.meter)
+        ++plane.meter->counts.stretches;
     if (y < 0 || y >= plane.height)
         return;
     left = std::max(left, 0);
     right = std::min(right, plane.width);
     if (left >= right || mix == Mix::LeaveAlone)
         return;
-    std::uint32_t* const row = &plane.at(0, y);
     const std::uint32_t on_black = mixed(color, 0, mix);
-    if (on_black == mixed(color, ~0U, mix))  // What the row holds does not matter.
+    const bool whatever_is_there = on_black == mixed(color, ~0U, mix);
+    if (plane.meter) {
+        (whatever_is_there ? plane.meter->counts.filled : plane.meter->counts.mixed) +=
+            static_cast<std::uint64_t>(right - left);
+        return;
+    }
+    std::uint32_t* const row = &plane.at(0, y);
+    if (whatever_is_there)
         return std::fill(row + left, row + right, on_black);
     for (std::uint32_t* pixel = row + left; pixel != row + right; ++pixel)
         *pixel = mixed(color, *pixel, mix);
@@ -85,6 +97,14 @@ void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const
         return mix_span(plane, y, left, right, bits ? color : background, mix);
     left = std::max(left, 0);
     right = std::min(right, plane.width);
+    if (plane.meter) {
+        ++plane.meter->counts.stretches;
+        const bool reads = mix == Mix::Or || mix == Mix::Underpaint || mix == Mix::Xor;
+        if (mix != Mix::LeaveAlone)
+            (reads ? plane.meter->counts.pattern_mixed : plane.meter->counts.patterned) +=
+                static_cast<std::uint64_t>(std::max(right - left, 0));
+        return;
+    }
     std::array<std::uint32_t, 8> colors{};
     for (int column = 0; column < 8; ++column)
         colors[column] = (bits >> (7 - column) & 1) != 0 ? color : background;
@@ -128,6 +148,8 @@ std::vector<PixelRect> SpanSet::take_union()
 
 void SpanSet::paint(const PixelPlane& plane, std::uint32_t color, Mix mix)
 {
+    if (plane.meter)
+        plane.meter->counts.gathered += spans_.size();
     for (const PixelRect& run : take_union())
         mix_span(plane, run.top, run.left, run.right, color, mix);
 }

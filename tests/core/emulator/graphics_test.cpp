@@ -23,6 +23,8 @@ struct GraphicsTerminal : Terminal {
         session->dcb.dtab = default_character_map;
         graphics.origin_x = graphics.origin_y = 0;
         use_standard_cells(graphics.attributes, session->dcb);
+        // The program loads its patterns from the resource library; these are as dear to paint.
+        graphics.patterns.fill(FillPattern{{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}});
     }
 
     std::vector<DisplayObject> objects()
@@ -339,7 +341,9 @@ TEST(GraphicsErrors, APictureBeyondItsBudgetIsRefusedAndWhatCameBeforeStays)
     };
     const Case cases[] = {
         {"points", long_line, picture_budget.points / 126},
-        {"image pixels", begin_image(2040, 9) + order(0x92, Bytes(255, 0xFF)) + end_image,
+        // Clear and on the bitmap, so that none of them is covered for good.
+        {"image pixels",
+         hex("0D05") + order(0xD1, xy(3, -4) + hex("0000") + xy(2040, 9)) + order(0x92, Bytes(255, 0xFF)) + end_image,
          picture_budget.image_pixels / 2040},
     };
     for (const auto& [what, figure, fit] : cases) {
@@ -394,8 +398,8 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldTha
         {"dashed circles", hex("1802") + order(0x22, xy(300, 300) + xy(0, 0)),
          order(0xC7, xy(360, -256) + hex("0100"))},
         {"wide fillets", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom))},
-        {"markers of a large cell", order(0x37, xy(1024, 1024)), order(0xC2, xy(360, -256))},
-        {"opaque images without rows", {}, begin_image(800, 640) + end_image},
+        // Clear, so that none of them covers another.
+        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("0D05"), order(0xC2, xy(360, -256))},
         {"strings of symbols", hex("3842"), order(0xC3, xy(0, -64) + Bytes(20, 0x41))},
     };
     for (const auto& [what, setting, figure] : cases) {
@@ -419,9 +423,10 @@ TEST(GraphicsErrors, TheBudgetWeighsTheWorkOfEachKindOfFigureAndRefusesAFieldTha
     }
 }
 
-/// How many of each kind of figure, at its dearest, the budget accepts. Each such picture was measured to redraw in
-/// at most twice the time of the bench's 10,000 objects, which is what the budget is for: a weight far off would let a
-/// picture take many times as long, or refuse a chart that draws quickly.
+/// How many of each kind of figure, at its dearest, the budget accepts. Each number is how many were measured to redraw
+/// in twice the time of the bench's 10,000 objects, with the program's painters and font, which is what the budget is
+/// for: a weight far off would let a picture take many times as long, or refuse a chart that draws quickly. Strings
+/// are left to the bench, since their weight is that of the font that the program chooses.
 TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
 {
     struct Case {
@@ -435,20 +440,19 @@ TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
         corners += xy(index * 11 % area_right, -(index * 7 % -area_bottom));
     const Bytes diamonds = order(0xC2, corners);
     const Case cases[] = {
-        {"areas over the whole screen", {}, whole_screen_area, 133},
-        {"lines of width 16", hex("1910"), across_the_screen, 890},
-        {"lines of width 255", hex("19FF"), across_the_screen, 53},
-        {"dotted lines", hex("1801"), across_the_screen, 5026},
-        {"dashed lines of width 3 under XOR", hex("1806 1903 0C04"), across_the_screen, 921},
+        {"areas over the whole screen", {}, whole_screen_area, 201},
+        {"lines of width 16", hex("1910"), across_the_screen, 1313},
+        {"lines of width 255", hex("19FF"), across_the_screen, 321},
+        {"dotted lines", hex("1801"), across_the_screen, 14980},
+        {"dashed lines of width 3 under XOR", hex("1806 1903 0C04"), across_the_screen, 1622},
         {"dashed circles", hex("1802") + order(0x22, xy(300, 300) + xy(0, 0)), order(0xC7, xy(360, -256) + hex("0100")),
-         1635},
+         2672},
         {"fillets of width 16", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom)),
-         79},
-        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 68},
-        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 364},
-        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 3505},
-        {"opaque images without rows", {}, begin_image(800, 640) + end_image, 97},
-        {"strings of 250 characters", {}, order(0xC3, xy(0, 0) + Bytes(250, 0xD4)), 2838},
+         732},
+        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 112},
+        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 491},
+        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 8480},
+        {"opaque images without rows", {}, begin_image(800, 640) + end_image, 1224},
         {"tiny lines", {}, line(0, 0, 1, 1), 37859},
     };
     for (const auto& [what, setting, figure, measured] : cases) {
@@ -484,12 +488,12 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
     EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
     EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
-    // Markers wholly off the area weigh less than one of them in view.
+    // Markers wholly off the area weigh their corners, less than two of them in view.
     const Bytes large_cell = order(0x37, xy(200, 200)) + hex("0D05");
     Bytes far_off;
     for (int marker = 0; marker < 20; ++marker)
         far_off += xy(-30'000 + marker * 1000, 30'000);
-    EXPECT_LT(work_of(order(0xC2, far_off), large_cell), work_of(order(0xC2, xy(0, 0)), large_cell));
+    EXPECT_LT(work_of(order(0xC2, far_off), large_cell), work_of(order(0xC2, xy(0, 0) + xy(300, -300)), large_cell));
     // A blank marker paints nothing, as one of a symbol beyond it does, and weighs as much.
     const Bytes clear_cell = order(0x37, xy(64, 64)) + hex("0D05");
     EXPECT_EQ(work_of(order(0xC2, xy(0, 0)), clear_cell + hex("2940")),
@@ -570,6 +574,61 @@ TEST(GraphicsErrors, ABusyChartFitsWithRoomToSpare)
         work += work_of(figure, hex("1801"));
     EXPECT_LT(work * 10'000 / std::size(figures), picture_budget.work * 2 / 3);
     EXPECT_LT(work * 50 / std::size(figures), picture_budget.work / 100);
+}
+
+/// The picture as a redraw paints it into a plane of the bitmap's size, on black.
+std::vector<std::uint32_t> painted_on_bitmap(const lu* session, DisplayList& list)
+{
+    const PixelRect area = paintable_area(session);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width()) * area.height());
+    const PictureSetting setting{
+        .background = 0x000001,
+        .pattern_of = [&](const AreaFigure& figure) { return area_pattern(session->grcb, figure); },
+        .draw_string = [](const ObjectHead&, const StringFigure&) {}};
+    replay_picture({pixels.data(), area.width(), area.height()}, list, setting);
+    return pixels;
+}
+
+/// Images and markers that later ones cover for good leave the picture, so that a host may stack them as long as it
+/// likes: the picture keeps its limits of work and memory for what can be seen, and looks as it would with all of them.
+TEST(GraphicsErrors, FiguresThatLaterOnesCoverForGoodLeaveThePicture)
+{
+    struct Case {
+        const char* what;
+        Bytes setting;
+        Bytes figure;
+        std::size_t count;  ///< Far more than the picture could hold of them all at once.
+    };
+    Bytes rows;
+    for (int row = 0; row < 640; ++row)
+        rows += order(0x92, Bytes(100, row % 3 == 0 ? 0xF0 : 0x0F));
+    const Bytes whole_image = order(0xD1, xy(-10, 10) + hex("0000") + xy(800, 640)) + rows + end_image;
+    const Bytes opaque_cell = order(0x37, xy(200, 200)) + hex("2908 0A02 0D02");
+    const Bytes marker = order(0xC2, xy(100, -100));
+    const Case cases[] = {
+        {"opaque images with all their rows", hex("0A03 0D02"), whole_image, 3 * picture_budget.image_pixels / 512'000},
+        {"opaque markers", opaque_cell, marker, 3 * picture_budget.work / work_of(marker, opaque_cell)},
+    };
+    for (const auto& [what, setting, figure, count] : cases) {
+        GraphicsTerminal terminal;
+        terminal.host_sends(drawing(line(0, 0, 300, -300) + hex("0D05") + order(0xC2, xy(400, -400))));
+        DisplayList all = terminal.graphics.display_list;
+        // One at a time, as a host draws an animation over the same place.
+        for (std::size_t sent = 0; sent < count; ++sent)
+            terminal.host_sends(further_segment(setting + figure));
+        EXPECT_EQ(terminal.prog(), 0) << what;
+        DisplayList& kept = terminal.graphics.display_list;
+        EXPECT_LT(kept.size.figures, count / 2) << what;
+        EXPECT_EQ(kept.size.figures, terminal.objects().size()) << what;
+        EXPECT_GE(kept.size.work, picture_work(terminal.session, kept)) << what;
+        EXPECT_TRUE(std::ranges::any_of(
+            terminal.figures(),
+            [](const Figure& kept_figure) { return std::holds_alternative<LineFigure>(kept_figure); }))
+            << what << ": a line is never covered";
+
+        all.segments.insert(all.segments.end(), count, kept.segments.back());
+        EXPECT_EQ(painted_on_bitmap(terminal.session, kept), painted_on_bitmap(terminal.session, all)) << what;
+    }
 }
 
 /// The field that goes beyond the budget adds nothing to the area, even the lines of it that would fit.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "emulator/engine/display/pixel_rect.h"
+#include "emulator/engine/display/placed_symbol.h"
 #include "emulator/engine/symbols/ps.h"
 #include "emulator/engine/types.h"
 
@@ -13,11 +14,6 @@
 /// the default screen, and reach beyond the smaller cells of a wide one.
 PixelRect draw_symbol_cells(lu* session, const PixelRect& cells, int position, int count, int slot, Color color,
                             Color background);
-
-struct PlacedSymbol {
-    const ProgrammedSymbol* symbol = nullptr;
-    int x = 0;  ///< Of its left edge.
-};
 
 /// Copies symbols of one set, each whole at its place in a row whose top is `y`, and each later one over those before:
 /// in the colour map's colours, or in black and white from a monochrome set.

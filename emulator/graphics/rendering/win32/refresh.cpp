@@ -10,26 +10,17 @@
 #include "emulator/graphics/geometry/text_placement.h"
 #include "emulator/graphics/graphics_cursor.h"
 #include "emulator/graphics/rendering/figure_painting.h"
+#include "emulator/graphics/rendering/text_painting.h"
 
 namespace {
 
 void draw_symbol_string(lu* session, const StringFigure& text)
 {
-    const int rws = rws_for_lcid(session, text.char_set);
-    const ps* set = symbol_set_in(session, rws);
-    std::vector<PlacedSymbol> symbols;
-    int x = text.position.x;
-    for (const std::uint8_t code_point : text.characters) {
-        const ProgrammedSymbol* symbol = set ? find_symbol(*set, code_point - first_symbol_code_point) : nullptr;
-        if (!symbol) {
-            diagnostic("draw_string: unable to create bitmap for symbol: 0x%.2x, rws: %d\n", code_point, rws);
-            continue;
-        }
-        symbols.push_back({symbol, x});
-        x += symbol->pixels.width;
-    }
-    if (set)
-        copy_symbols(session, symbols, text.position.y, is_color_slot(rws));
+    const SymbolRow row = lay_out_symbols(session, text);
+    for (const std::uint8_t code_point : row.missing)
+        diagnostic("draw_string: unable to create bitmap for symbol: 0x%.2x, rws: %d\n", code_point, row.rws);
+    if (row.set)
+        copy_symbols(session, row.symbols, text.position.y, is_color_slot(row.rws));
     if (text.char_angle != 0)
         diagnostic("text has angle\n");
     if (has_shear(text))
@@ -79,8 +70,7 @@ void refresh_gr(lu* session)
         .background = plane_pixel(session->dcb.bg),
         // A pattern's gaps take the background colour that the screen's text has left in the device context.
         .pattern_background = plane_pixel(GetBkColor(dc)),
-        .pattern_of =
-            [&](const AreaFigure& area) { return area.pattern ? session->grcb.patterns[*area.pattern] : std::nullopt; },
+        .pattern_of = [&](const AreaFigure& area) { return area_pattern(session->grcb, area); },
         .draw_string = [&](const ObjectHead& head, const StringFigure& text) { draw_string(session, head, text); },
     };
     replay_picture(session_pixels(session), list, setting);
