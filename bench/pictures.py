@@ -76,13 +76,19 @@ def _inside(chance):
     return chance.randint(*WITHIN_X), chance.randint(*WITHIN_Y)
 
 
+def edge_lines(chance=None):
+    """Lines across the graphics area, each a little beyond both of its edges."""
+    chance = chance or random.Random(3)
+    return b"".join(gr.line((WITHIN_X[0] - 20, chance.randint(*WITHIN_Y)), (WITHIN_X[1] + 20, chance.randint(*WITHIN_Y)))
+                    for _ in range(EDGE_LINES))
+
+
 def stroke_pictures():
     """Lines, curves and markers with the widths and line types that cost the most per pixel."""
     chance = random.Random(2)
     fillets = b"".join(gr.fillet(*(_inside(chance) for _ in range(FILLET_POINTS))) for _ in range(FILLETS))
     circle_centres = b"".join(gr.order(0xC7, gr.words(*_inside(chance)) + b"\x01\x00") for _ in range(CIRCLES))
-    edge_lines = b"".join(gr.line((WITHIN_X[0] - 20, chance.randint(*WITHIN_Y)),
-                                  (WITHIN_X[1] + 20, chance.randint(*WITHIN_Y))) for _ in range(EDGE_LINES))
+    lines = edge_lines(chance)
     corners = [_inside(chance) for _ in range(FILLETS * FILLET_POINTS)]
     star_markers = b"".join(gr.markers(*corners[start:start + FILLET_POINTS])
                             for start in range(0, len(corners), FILLET_POINTS))
@@ -97,10 +103,8 @@ def stroke_pictures():
         (f"{CIRCLES:,} circles of radius {CIRCLE_RADIUS}, line type 2",
          _one_segment(gr.order(0x22, gr.words(CIRCLE_RADIUS, CIRCLE_RADIUS, 0, 0)) + gr.attributes(line_type=2)
                       + circle_centres), CIRCLES),
-        (f"{EDGE_LINES:,} lines from edge to edge, line type 1",
-         _one_segment(gr.attributes(line_type=1) + edge_lines), EDGE_LINES),
         (f"{EDGE_LINES:,} lines from edge to edge, line width 255",
-         _one_segment(gr.attributes(line_width=255) + edge_lines), EDGE_LINES),
+         _one_segment(gr.attributes(line_width=255) + lines), EDGE_LINES),
         (f"{points:,} markers, symbol 6, line width 255",
          _one_segment(gr.attributes(marker=6, line_width=255) + star_markers), points),
         ("16 dot markers in a cell of 1024 x 1024", _one_segment(dots), 16),
@@ -181,6 +185,8 @@ def budget_pictures():
     full_string = gr.string((LEFT, TOP), "M" * 250)
     return [
         ("full-screen areas", _fields_of(screen_area, MOST_FIGURES)),
+        # One record, which draws in less time than the busy chart: the budget takes it whole.
+        (f"{EDGE_LINES:,} lines from edge to edge, line type 1", [_one_segment(gr.attributes(line_type=1) + edge_lines())]),
         ("lines, width 16", _fields_of(across, MOST_FIGURES, gr.attributes(line_width=16))),
         ("lines, width 255", _fields_of(across, MOST_FIGURES, gr.attributes(line_width=255))),
         ("dotted lines", _fields_of(across, MOST_FIGURES, gr.attributes(line_type=gr.DOTTED))),
@@ -219,14 +225,21 @@ def budget_pictures():
     ]
 
 
+LAST_SEGMENT = 999
+
+
 def refused_pictures():
-    """(name, records): figures that the painters mostly leave out, each copy over the last, and more of them than the
-    budget takes."""
+    """(name, records, last): figures that the painters mostly leave out, each copy over the last, and more of them than
+    the budget could take at once; then `last`, a turquoise copy in a segment of its own, drawn over them, which shows
+    unless the budget refused it. Within a segment, the newest figure is drawn first, under the others."""
     whole_image = gr.image((LEFT, TOP), ["#" * 800] * 640)
+    cell = gr.order(0x37, gr.words(200, 200)) + gr.attributes(marker=8)
+    turquoise = gr.attributes(color=gr.TURQUOISE)
     return [
-        ("stacked opaque images", _fields_of(whole_image, 400, per_field=1)),
-        ("stacked opaque markers", _fields_of(gr.markers((0, 0)), MOST_FIGURES,
-                                              gr.order(0x37, gr.words(200, 200)) + gr.attributes(marker=8))),
+        ("stacked opaque images", _fields_of(whole_image, 400, per_field=1),
+         ds.wsf(gr.segment(turquoise + whole_image, LAST_SEGMENT))),
+        ("stacked opaque markers", _fields_of(gr.markers((0, 0)), MOST_FIGURES, cell),
+         ds.wsf(gr.segment(cell + turquoise + gr.markers((0, 0)), LAST_SEGMENT))),
     ]
 
 

@@ -19,7 +19,7 @@ from support.profiles import SESSION_SETS
 from support.quelby import Quelby, Session
 from support.tn3270_host import Host, framed
 from support.transfer_dialog import Operator
-from support.waiting import wait_for
+from support.waiting import DEADLINE, wait_for
 
 FLOOR = BENCH_PROGRAMS / "terminal_floor.exe"
 TRANSFER_FLOOR = BENCH_PROGRAMS / "ind_file_floor.exe"
@@ -298,7 +298,7 @@ def _text_screen(number):
     return record
 
 
-def _turquoise_pixels(session, what):
+def _turquoise_pixels(session, what, timeout=DEADLINE):
     """Waits until the window shows turquoise, and gives the width of its client area and the indexes of the turquoise
     pixels in it, row by row."""
 
@@ -307,7 +307,15 @@ def _turquoise_pixels(session, what):
         inside = [index for index, color in enumerate(picture.getdata()) if color == (0, 255, 255)]
         return inside and (picture.width, inside)
 
-    return wait_for(area_found, what)
+    return wait_for(area_found, what, timeout=timeout)
+
+
+def _shows_turquoise(session):
+    """Whether the window shows turquoise within a few frames."""
+    try:
+        return bool(_turquoise_pixels(session, "turquoise", timeout=1.0))
+    except TimeoutError:
+        return False
 
 
 def _band_probes(session):
@@ -388,11 +396,16 @@ def budget_graphics(desktop):
             full = _redraw_timer(desktop, host, records, sessions)
             yield Figure(f"Budget full of {name}", "ms", *medians(full, chart, runs=5), "10,000", at_most=2)
             _close_all(sessions)
-        # What the budget refuses must not be cheap: the picture that it keeps, just short of that, is not.
-        for name, records in refused_pictures():
+        # What the budget refuses must not be cheap: the picture that it keeps, just short of that, is not. Figures
+        # that later ones cover for good leave the picture, so the budget may refuse none of them.
+        for name, records, last in refused_pictures():
             sessions = []
-            full = _redraw_timer(desktop, host, records, sessions)
-            yield Figure(f"Budget that refuses {name}", "ms", *medians(full, chart, runs=5), "10,000", at_least=0.5)
+            full = _redraw_timer(desktop, host, [*records, last], sessions)
+            times = medians(full, chart, runs=5)
+            if _shows_turquoise(sessions[-1]):
+                yield Figure(f"Budget that refuses {name}: none refused", "ms", *times, "10,000")
+            else:
+                yield Figure(f"Budget that refuses {name}", "ms", *times, "10,000", at_least=0.5)
             _close_all(sessions)
         _close_all(charts)
 
