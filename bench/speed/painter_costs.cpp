@@ -516,8 +516,8 @@ void measure(const lu* session, const PictureSetting& setting, const std::vector
                  {counts.points,     counts.arc_points, counts.curves,    counts.fillet_points, counts.markers,
                   counts.steps,      counts.dash_steps, counts.pen_runs,  counts.pen_rows,      counts.stretches,
                   counts.filled,     counts.mixed,      counts.patterned, counts.pattern_mixed, counts.images,
-                  counts.image_bits, counts.cleared,    counts.gathered,  counts.angles,        counts.crossings,
-                  counts.pieces,     counts.reports,    counts.text})
+                  counts.image_bits, counts.cleared,    counts.gathered,  counts.angles,        counts.fills,
+                  counts.crossings,  counts.pieces,     counts.reports,   counts.text})
                 std::printf("\t%llu", static_cast<unsigned long long>(count));
             std::printf("\n");
         }

@@ -268,8 +268,10 @@ void paint_area(const PixelPlane& plane, const ObjectHead& head, const AreaFigur
     }
 
     if (PaintMeter* const meter = plane.meter) {
+        const std::uint64_t crossings = area_crossings(area.outline, whole_plane(plane));
         meter->counts.points += area.outline.size();
-        meter->counts.crossings += area_crossings(area.outline, whole_plane(plane));
+        meter->counts.fills += crossings > 0 ? 1 : 0;
+        meter->counts.crossings += crossings;
         if (gives_up(plane))
             return;
     }

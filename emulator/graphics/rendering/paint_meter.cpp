@@ -14,6 +14,7 @@ std::uint64_t work_of(const PaintCounts& counts)
            counts.patterned * paint_costs.patterned + counts.pattern_mixed * paint_costs.pattern_mixed +
            counts.images * paint_costs.images + counts.image_bits * paint_costs.image_bits +
            counts.cleared * paint_costs.cleared + counts.gathered * paint_costs.gathered +
-           counts.angles * paint_costs.angles + counts.crossings * paint_costs.crossings +
-           counts.pieces * paint_costs.pieces + counts.reports * paint_costs.reports + counts.text * paint_costs.text;
+           counts.angles * paint_costs.angles + counts.fills * paint_costs.fills +
+           counts.crossings * paint_costs.crossings + counts.pieces * paint_costs.pieces +
+           counts.reports * paint_costs.reports + counts.text * paint_costs.text;
 }

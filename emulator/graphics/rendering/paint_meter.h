@@ -33,6 +33,7 @@ struct PaintCounts {
     std::uint64_t cleared = 0;        ///< Pixels of an opaque image beyond the rows that the host sent, made black.
     std::uint64_t gathered = 0;       ///< Stretches gathered and sorted so that each pixel is painted once.
     std::uint64_t angles = 0;         ///< Pixels of a dashed circle, each lit by the pattern at its angle.
+    std::uint64_t fills = 0;          ///< Of areas that reach the bitmap, each with its edges sorted and followed.
     std::uint64_t crossings = 0;      ///< Of a row by an edge of an area.
     std::uint64_t pieces = 0;         ///< Images, markers and the parts of their covers, weighed against later covers.
     std::uint64_t reports = 0;        ///< Lines written to the error stream.
@@ -50,11 +51,11 @@ constexpr PaintCounts paint_costs{
     .arc_points = 11'000,
     .curves = 20'000,
     .fillet_points = 1'000,
-    .markers = 1'200,
+    .markers = 5'000,
     .steps = 200,
     .dash_steps = 200,
     .pen_runs = 18'500,
-    .pen_rows = 1'500,
+    .pen_rows = 1'800,
     .stretches = 600,
     .filled = 30,
     .mixed = 50,
@@ -65,9 +66,10 @@ constexpr PaintCounts paint_costs{
     .cleared = 4,
     .gathered = 3'500,
     .angles = 5'300,
+    .fills = 40'000,
     .crossings = 1'000,
     .pieces = 1'500,
-    .reports = 23'000,
+    .reports = 28'000,
     .text = 60,
 };
 

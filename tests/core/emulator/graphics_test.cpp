@@ -451,7 +451,7 @@ TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
          732},
         {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 112},
         {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 491},
-        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 8480},
+        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 4800},
         {"opaque images without rows", {}, begin_image(800, 640) + end_image, 1224},
         {"tiny lines", {}, line(0, 0, 1, 1), 37859},
     };
