@@ -589,6 +589,15 @@ std::vector<std::uint32_t> painted_on_bitmap(const lu* session, DisplayList& lis
     return pixels;
 }
 
+/// An opaque image over the whole bitmap, of which the host sends the first rows, as many as a field holds.
+Bytes opaque_image(int rows)
+{
+    Bytes sent;
+    for (int row = 0; row < rows; ++row)
+        sent += order(0x92, Bytes(100, row % 3 == 0 ? 0xF0 : 0x0F));
+    return order(0xD1, xy(-10, 10) + hex("0000") + xy(800, 640)) + sent + end_image;
+}
+
 /// Images and markers that later ones cover for good leave the picture, so that a host may stack them as long as it
 /// likes: the picture keeps its limits of work and memory for what can be seen, and looks as it would with all of them.
 TEST(GraphicsErrors, FiguresThatLaterOnesCoverForGoodLeaveThePicture)
@@ -599,14 +608,11 @@ TEST(GraphicsErrors, FiguresThatLaterOnesCoverForGoodLeaveThePicture)
         Bytes figure;
         std::size_t count;  ///< Far more than the picture could hold of them all at once.
     };
-    Bytes rows;
-    for (int row = 0; row < 640; ++row)
-        rows += order(0x92, Bytes(100, row % 3 == 0 ? 0xF0 : 0x0F));
-    const Bytes whole_image = order(0xD1, xy(-10, 10) + hex("0000") + xy(800, 640)) + rows + end_image;
+    const Bytes whole_image = opaque_image(500);
     const Bytes opaque_cell = order(0x37, xy(200, 200)) + hex("2908 0A02 0D02");
     const Bytes marker = order(0xC2, xy(100, -100));
     const Case cases[] = {
-        {"opaque images with all their rows", hex("0A03 0D02"), whole_image, 3 * picture_budget.image_pixels / 512'000},
+        {"opaque images", hex("0A03 0D02"), whole_image, 3 * picture_budget.image_pixels / (500 * 800)},
         {"opaque markers", opaque_cell, marker, 3 * picture_budget.work / work_of(marker, opaque_cell)},
     };
     for (const auto& [what, setting, figure, count] : cases) {
@@ -626,9 +632,71 @@ TEST(GraphicsErrors, FiguresThatLaterOnesCoverForGoodLeaveThePicture)
             [](const Figure& kept_figure) { return std::holds_alternative<LineFigure>(kept_figure); }))
             << what << ": a line is never covered";
 
-        all.segments.insert(all.segments.end(), count, kept.segments.back());
+        // Copies of one figure in one place: a few stand for them all.
+        all.segments.insert(all.segments.end(), std::min<std::size_t>(count, 50), kept.segments.back());
         EXPECT_EQ(painted_on_bitmap(terminal.session, kept), painted_on_bitmap(terminal.session, all)) << what;
     }
+}
+
+/// A field refused after some of the picture was taken out for being covered takes back only what it added: the
+/// picture looks as it did, what it holds is what its figures hold, and it weighs no less than its count.
+TEST(GraphicsErrors, AFieldRefusedAfterCoveredFiguresLeftTakesBackOnlyItsOwn)
+{
+    const Bytes image = hex("0D02") + opaque_image(250);
+    GraphicsTerminal terminal;
+    terminal.host_sends(drawing(a_line));
+    for (std::size_t sent = 0; sent < 3 * picture_budget.image_pixels / (250 * 800); ++sent)
+        terminal.host_sends(further_segment(image));
+    ASSERT_EQ(terminal.prog(), 0);
+    DisplayList before = terminal.graphics.display_list;
+
+    // Its images are covered by the older ones, and its wide lines take the picture past its budget.
+    Bytes field = image + image + hex("19FF");
+    for (std::size_t line = 0; line < 400; ++line)
+        field += across_the_screen;
+    terminal.host_sends(further_segment(field));
+    EXPECT_EQ(terminal.prog(), 471);
+    DisplayList& list = terminal.graphics.display_list;
+    EXPECT_EQ(painted_on_bitmap(terminal.session, list), painted_on_bitmap(terminal.session, before));
+    std::size_t image_pixels = 0;
+    for (const DisplayObject& object : terminal.objects()) {
+        if (const auto* held = std::get_if<ImageFigure>(&object.figure))
+            image_pixels += held->rows.size() * 800;
+    }
+    EXPECT_LE(list.size.figures, before.size.figures);
+    EXPECT_EQ(list.size.figures, terminal.objects().size());
+    EXPECT_EQ(list.size.image_pixels, image_pixels);
+    EXPECT_GE(list.size.work, picture_work(terminal.session, list));
+}
+
+/// Weighing a figure paints nothing, writes nothing to the error stream and changes no figure; a redraw then reports
+/// what it meets, once. Where nothing covers anything, the picture weighs what its figures weigh alone.
+TEST(GraphicsErrors, WeighingPaintsAndReportsNothing)
+{
+    trace_mask = 0;
+    platform.diagnostics.clear();
+    GraphicsTerminal terminal;
+    terminal.host_sends(sized_symbols(0x42, 8, 1, 1, 0, hex("FF")));
+    platform.diagnostics.clear();
+    const Bytes area_of_arcs = begin_area + order(0x87, hex("0100")) + end_area;
+    terminal.host_sends(drawing(hex("2915") + order(0xC2, xy(10, -10)) + area_of_arcs + hex("3842") +
+                                order(0xC3, xy(0, -64) + Bytes(3, 0x41)) + line(0, 0, 30, -30)));
+    ASSERT_EQ(terminal.objects().size(), 4U);
+    EXPECT_EQ(platform.diagnostics, "");
+    DisplayList& list = terminal.graphics.display_list;
+    for (const Figure& figure : terminal.figures()) {
+        if (const auto* markers = std::get_if<MarkerFigure>(&figure))
+            EXPECT_EQ(byte_of(markers->symbol), 0x15);
+    }
+    EXPECT_EQ(list.size.work, picture_work(terminal.session, list));
+    EXPECT_EQ(platform.diagnostics, "");
+
+    painted_on_bitmap(terminal.session, list);
+    EXPECT_NE(platform.diagnostics.find("invalid marker symbol: 0x15"), std::string::npos) << platform.diagnostics;
+    EXPECT_NE(platform.diagnostics.find("invalid area object"), std::string::npos) << platform.diagnostics;
+    platform.diagnostics.clear();
+    painted_on_bitmap(terminal.session, list);
+    EXPECT_EQ(platform.diagnostics.find("invalid marker symbol"), std::string::npos) << platform.diagnostics;
 }
 
 /// The field that goes beyond the budget adds nothing to the area, even the lines of it that would fit.
