@@ -225,21 +225,14 @@ def budget_pictures():
     ]
 
 
-LAST_SEGMENT = 999
-
-
 def refused_pictures():
-    """(name, records, last): figures that the painters mostly leave out, each copy over the last, and more of them than
-    the budget could take at once; then `last`, a turquoise copy in a segment of its own, drawn over them, which shows
-    unless the budget refused it. Within a segment, the newest figure is drawn first, under the others."""
+    """(name, records): figures that the painters mostly leave out, each copy over the last, and more of them than the
+    budget could take at once."""
     whole_image = gr.image((LEFT, TOP), ["#" * 800] * 640)
-    cell = gr.order(0x37, gr.words(200, 200)) + gr.attributes(marker=8)
-    turquoise = gr.attributes(color=gr.TURQUOISE)
     return [
-        ("stacked opaque images", _fields_of(whole_image, 400, per_field=1),
-         ds.wsf(gr.segment(turquoise + whole_image, LAST_SEGMENT))),
-        ("stacked opaque markers", _fields_of(gr.markers((0, 0)), MOST_FIGURES, cell),
-         ds.wsf(gr.segment(cell + turquoise + gr.markers((0, 0)), LAST_SEGMENT))),
+        ("stacked opaque images", _fields_of(whole_image, 400, per_field=1)),
+        ("stacked opaque markers", _fields_of(gr.markers((0, 0)), MOST_FIGURES,
+                                              gr.order(0x37, gr.words(200, 200)) + gr.attributes(marker=8))),
     ]
 
 

@@ -19,7 +19,7 @@ from support.profiles import SESSION_SETS
 from support.quelby import Quelby, Session
 from support.tn3270_host import Host, framed
 from support.transfer_dialog import Operator
-from support.waiting import DEADLINE, wait_for
+from support.waiting import wait_for
 
 FLOOR = BENCH_PROGRAMS / "terminal_floor.exe"
 TRANSFER_FLOOR = BENCH_PROGRAMS / "ind_file_floor.exe"
@@ -43,6 +43,8 @@ RED_SCREEN = ds.erase_write() + ds.field(0, ds.PROTECTED, ds.RED, ds.REVERSE)
 RED, INSIDE_A_NEW_WINDOW = 0xFF0000, (400, 400)
 # A redraw that a host has made slow may take this long, so that it is measured rather than failed.
 STALLED_SECONDS = 120
+# The trace of graphics errors, which says when the picture's budget refuses a field.
+TRACE_GRAPHICS_ERRORS = "0x100"
 
 
 def start_floor(desktop, host, reply_size=0):
@@ -129,8 +131,8 @@ def graphics(desktop):
     yield from painters.measure(desktop)
 
 
-def _session_showing(desktop, host, records, sessions):
-    session = Quelby(desktop, host).connect()
+def _session_showing(desktop, host, records, sessions, arguments=()):
+    session = Quelby(desktop, host).connect(*arguments)
     session.host.socket.settimeout(STALLED_SECONDS)
     for record in (ds.erase_write_alternate(), *records):
         session.host.show(record)
@@ -138,8 +140,8 @@ def _session_showing(desktop, host, records, sessions):
     return session
 
 
-def _redraw_timer(desktop, host, records, sessions):
-    session = _session_showing(desktop, host, records, sessions)
+def _redraw_timer(desktop, host, records, sessions, arguments=()):
+    session = _session_showing(desktop, host, records, sessions, arguments)
     return lambda: 1000 * seconds_of(session.host.show, ds.write())
 
 
@@ -298,7 +300,7 @@ def _text_screen(number):
     return record
 
 
-def _turquoise_pixels(session, what, timeout=DEADLINE):
+def _turquoise_pixels(session, what):
     """Waits until the window shows turquoise, and gives the width of its client area and the indexes of the turquoise
     pixels in it, row by row."""
 
@@ -307,15 +309,7 @@ def _turquoise_pixels(session, what, timeout=DEADLINE):
         inside = [index for index, color in enumerate(picture.getdata()) if color == (0, 255, 255)]
         return inside and (picture.width, inside)
 
-    return wait_for(area_found, what, timeout=timeout)
-
-
-def _shows_turquoise(session):
-    """Whether the window shows turquoise within a few frames."""
-    try:
-        return bool(_turquoise_pixels(session, "turquoise", timeout=1.0))
-    except TimeoutError:
-        return False
+    return wait_for(area_found, what)
 
 
 def _band_probes(session):
@@ -397,15 +391,16 @@ def budget_graphics(desktop):
             yield Figure(f"Budget full of {name}", "ms", *medians(full, chart, runs=5), "10,000", at_most=2)
             _close_all(sessions)
         # What the budget refuses must not be cheap: the picture that it keeps, just short of that, is not. Figures
-        # that later ones cover for good leave the picture, so the budget may refuse none of them.
-        for name, records, last in refused_pictures():
+        # that later ones cover for good leave the picture, so the budget may refuse none of them; Quelby says on its
+        # error stream when it refuses one.
+        for name, records in refused_pictures():
             sessions = []
-            full = _redraw_timer(desktop, host, [*records, last], sessions)
+            full = _redraw_timer(desktop, host, records, sessions, ("-!", "-ds_debug", TRACE_GRAPHICS_ERRORS))
             times = medians(full, chart, runs=5)
-            if _shows_turquoise(sessions[-1]):
-                yield Figure(f"Budget that refuses {name}: none refused", "ms", *times, "10,000")
-            else:
+            if "picture too large" in sessions[-1].program.output:
                 yield Figure(f"Budget that refuses {name}", "ms", *times, "10,000", at_least=0.5)
+            else:
+                yield Figure(f"Budget that refuses {name}: none refused", "ms", *times, "10,000")
             _close_all(sessions)
         _close_all(charts)
 
