@@ -7,11 +7,11 @@
 //
 // Usage: painter_costs [TEXT [PICTURE]]
 // Prints a line for each case, its fields parted by tabs: kind, case, figures, weight, nanoseconds for each replay of
-// the picture (the median), and nanoseconds for each 1,000 of weight. With TEXT, only the cases whose kind and name,
-// as "kind: name", hold it; with PICTURE too, what the last of them paints in one replay is written to that bitmap
-// file. With PAINT_COUNTS set in the environment, each case is followed by a line "counts", its kind and name, and the
-// steps that the painters counted for its picture, in the order of `PaintCounts`: what the costs of the steps are set
-// from.
+// the picture (the median, less that of an empty picture), and nanoseconds for each 1,000 of weight. With TEXT, only
+// the cases whose kind and name, as "kind: name", hold it; with PICTURE too, what the last of them paints in one replay
+// is written to that bitmap file. With PAINT_COUNTS set in the environment, each case is followed by a line "counts",
+// its kind and name, and the steps that the painters counted for its picture, in the order of `PaintCounts`: what the
+// costs of the steps are set from.
 #include "emulator/graphics/display_list.h"
 #include "emulator/graphics/geometry/marker_shapes.h"
 #include "emulator/graphics/redraw_work.h"
@@ -495,14 +495,19 @@ void measure(const lu* session, const PictureSetting& setting, const std::vector
     for (const Case& each : cases)
         pictures.push_back(picture_of(session, each));
     std::vector<std::vector<double>> seconds(cases.size());
+    // What a redraw takes whatever its figures, which no figure's weight holds.
+    DisplayList empty;
+    std::vector<double> empty_seconds;
     for (int round = 0; round < rounds; ++round) {
+        empty_seconds.push_back(replay_seconds(plane, empty, setting));
         for (std::size_t index = 0; index < cases.size(); ++index) {
             clear(plane);
             seconds[index].push_back(replay_seconds(plane, pictures[index].first, setting));
         }
     }
+    const double fixed = median(empty_seconds);
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        const double nanoseconds = 1e9 * median(seconds[index]);
+        const double nanoseconds = 1e9 * std::max(median(seconds[index]) - fixed, 0.0);
         auto& [list, weight] = pictures[index];
         std::printf("%s\t%s\t%zu\t%llu\t%.0f\t%.3f\n", cases[index].kind, cases[index].name.c_str(),
                     list.segments[0].size(), static_cast<unsigned long long>(weight), nanoseconds,
@@ -513,11 +518,11 @@ void measure(const lu* session, const PictureSetting& setting, const std::vector
             for (const std::uint64_t count : counts.figures)
                 std::printf("\t%llu", static_cast<unsigned long long>(count));
             for (const std::uint64_t count :
-                 {counts.points,     counts.arc_points, counts.curves,    counts.fillet_points, counts.markers,
-                  counts.steps,      counts.dash_steps, counts.pen_runs,  counts.pen_rows,      counts.stretches,
-                  counts.filled,     counts.mixed,      counts.patterned, counts.pattern_mixed, counts.images,
-                  counts.image_bits, counts.cleared,    counts.gathered,  counts.angles,        counts.fills,
-                  counts.crossings,  counts.pieces,     counts.reports,   counts.text})
+                 {counts.points,    counts.arcs,       counts.arc_points, counts.curves,    counts.fillet_points,
+                  counts.markers,   counts.steps,      counts.dash_steps, counts.pen_runs,  counts.pen_rows,
+                  counts.stretches, counts.filled,     counts.mixed,      counts.patterned, counts.pattern_mixed,
+                  counts.images,    counts.image_bits, counts.cleared,    counts.gathered,  counts.angles,
+                  counts.fills,     counts.crossings,  counts.pieces,     counts.reports,   counts.text})
                 std::printf("\t%llu", static_cast<unsigned long long>(count));
             std::printf("\n");
         }

@@ -275,11 +275,17 @@ std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect
     return pieces;
 }
 
-std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach)
+bool arc_passes_over(const ArcFigure& arc, const PixelRect& reach)
 {
     const int radius = std::min(arc.major_radius, arc.minor_radius);
-    if (radius == 0 || lies_within(reach, arc.centre, radius - 1))
+    return radius == 0 || lies_within(reach, arc.centre, radius - 1);
+}
+
+std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach)
+{
+    if (arc_passes_over(arc, reach))
         return {};
+    const int radius = std::min(arc.major_radius, arc.minor_radius);
     const double step = 2 * std::acos((radius - 0.5) / radius);
     // The steps below a full turn, and one that ends it.
     int steps = static_cast<int>(std::ceil(full_turn / step));

@@ -23,5 +23,8 @@ std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, co
 /// The runs of all the fillet's curves, one after the other.
 std::vector<PixelPath> fillet_pieces(const FilletFigure& fillet, const PixelRect& reach);
 
+/// Whether an ellipse has no width, or goes round the whole box: `arc_points` then finds none of it at once.
+bool arc_passes_over(const ArcFigure& arc, const PixelRect& reach);
+
 /// The closed ellipse, true to half a pixel. None when it has no width.
 std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach);

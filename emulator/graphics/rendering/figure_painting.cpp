@@ -112,7 +112,10 @@ void paint_arc(const PixelPlane& plane, const ObjectHead& head, const ArcFigure&
     if (head.line_type == line_type::invisible || gives_up(plane))
         return;
     const LinePen pen = figure_pen(head);
-    paint_curve(plane, pen, arc_points(arc, curve_reach(plane, pen)), &PaintCounts::arc_points);
+    const PixelRect reach = curve_reach(plane, pen);
+    if (plane.meter && !arc_passes_over(arc, reach))
+        ++plane.meter->counts.arcs;
+    paint_curve(plane, pen, arc_points(arc, reach), &PaintCounts::arc_points);
 }
 
 namespace {

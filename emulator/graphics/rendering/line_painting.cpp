@@ -61,6 +61,8 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
     if (!repeats_harmlessly(pen.mix)) {
         SpanSet gathered{box};
         gather_runs(gathered, runs, pen, start);
+        if (meter && pen.width > 1)  // Each stretch gathered is a row of the pen.
+            meter->counts.pen_rows += gathered.size();
         return gathered.paint(plane, pen.color, pen.mix);
     }
     const std::vector<bool> pattern = dash_pixels(pen.dashes);

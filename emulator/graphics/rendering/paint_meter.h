@@ -15,6 +15,7 @@ struct PaintCounts {
     /// The calls of a figure's painter, with its pen and what it sets up, by the index of its kind in `Figure`.
     std::array<std::uint64_t, std::variant_size_v<Figure>> figures{};
     std::uint64_t points = 0;         ///< Of a line, an outline, the corners of markers, characters.
+    std::uint64_t arcs = 0;           ///< Ellipses followed round to find what of them can be seen.
     std::uint64_t arc_points = 0;     ///< Found along an ellipse.
     std::uint64_t curves = 0;         ///< Of a fillet that reach the bitmap, each set up and followed.
     std::uint64_t fillet_points = 0;  ///< Found along the curves of a fillet.
@@ -48,6 +49,7 @@ constexpr PaintCounts paint_costs{
     .figures = {/*string*/ 110'000, /*line*/ 600, /*image*/ 1'000, /*arc*/ 3'000, /*fillet*/ 5'600, /*markers*/ 38'000,
                 /*area*/ 1'000},
     .points = 400,
+    .arcs = 7'000,
     .arc_points = 11'000,
     .curves = 20'000,
     .fillet_points = 1'000,
