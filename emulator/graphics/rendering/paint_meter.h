@@ -66,7 +66,7 @@ constexpr PaintCounts paint_costs{
     .images = 11'000,
     .image_bits = 20,
     .cleared = 4,
-    .gathered = 3'500,
+    .gathered = 2'000,
     .angles = 5'300,
     .fills = 40'000,
     .crossings = 1'000,
