@@ -517,13 +517,8 @@ void measure(const lu* session, const PictureSetting& setting, const std::vector
             std::printf("counts\t%s\t%s", cases[index].kind, cases[index].name.c_str());
             for (const std::uint64_t count : counts.figures)
                 std::printf("\t%llu", static_cast<unsigned long long>(count));
-            for (const std::uint64_t count :
-                 {counts.points,    counts.arcs,       counts.arc_points, counts.curves,    counts.fillet_points,
-                  counts.markers,   counts.steps,      counts.dash_steps, counts.pen_runs,  counts.pen_rows,
-                  counts.stretches, counts.filled,     counts.mixed,      counts.patterned, counts.pattern_mixed,
-                  counts.images,    counts.image_bits, counts.cleared,    counts.gathered,  counts.angles,
-                  counts.fills,     counts.crossings,  counts.pieces,     counts.reports,   counts.text})
-                std::printf("\t%llu", static_cast<unsigned long long>(count));
+            for (const auto step : paint_steps)
+                std::printf("\t%llu", static_cast<unsigned long long>(counts.*step));
             std::printf("\n");
         }
     }

@@ -43,6 +43,19 @@ struct PaintCounts {
     bool operator==(const PaintCounts&) const = default;
 };
 
+/// Every step but the figures' calls, in the order of their declaration. The check after it holds the list to the
+/// fields, so that a step added to one is not left out of the sum.
+constexpr std::array paint_steps{
+    &PaintCounts::points,        &PaintCounts::arcs,      &PaintCounts::arc_points,    &PaintCounts::curves,
+    &PaintCounts::fillet_points, &PaintCounts::markers,   &PaintCounts::steps,         &PaintCounts::dash_steps,
+    &PaintCounts::pen_runs,      &PaintCounts::pen_rows,  &PaintCounts::stretches,     &PaintCounts::filled,
+    &PaintCounts::mixed,         &PaintCounts::patterned, &PaintCounts::pattern_mixed, &PaintCounts::images,
+    &PaintCounts::image_bits,    &PaintCounts::cleared,   &PaintCounts::gathered,      &PaintCounts::angles,
+    &PaintCounts::fills,         &PaintCounts::crossings, &PaintCounts::pieces,        &PaintCounts::reports,
+    &PaintCounts::text,
+};
+static_assert(sizeof(PaintCounts) == sizeof(std::uint64_t) * (std::variant_size_v<Figure> + paint_steps.size()));
+
 /// What each step costs, in hundredths of a nanosecond, as measured with the painters of this terminal under the
 /// program's own compiler.
 constexpr PaintCounts paint_costs{
