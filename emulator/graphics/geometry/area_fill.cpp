@@ -1,6 +1,7 @@
 #include "emulator/graphics/geometry/area_fill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,7 @@ int crossing(const Edge& edge, int y, const PixelRect& bounds)
 }
 
 /// A closed outline crosses every row an even number of times, so the crossings pair up from the left.
-void add_row(std::vector<PixelSpan>& spans, int y, std::vector<int>& crossings)
+void add_row(KeptVector<PixelSpan>& spans, int y, std::vector<int>& crossings)
 {
     std::ranges::sort(crossings);
     const std::size_t first = spans.size();
@@ -67,24 +68,36 @@ void add_row(std::vector<PixelSpan>& spans, int y, std::vector<int>& crossings)
 
 }  // namespace
 
-std::uint64_t area_crossings(const PixelPath& corners, const PixelRect& box)
+AreaWork area_work(const PixelPath& corners, const PixelRect& box)
 {
     const PixelRect bounds = corners.empty() ? PixelRect{} : bounds_within(corners, box);
-    std::uint64_t crossings = 0;
-    if (!bounds.empty()) {
-        for (const Edge& edge : edges_within(corners, bounds))
-            crossings += static_cast<std::uint64_t>(edge.end_row - edge.first_row);
+    AreaWork work;
+    if (bounds.empty())
+        return work;
+    // How many edges cross each row, from where each starts and ends.
+    std::vector<std::int64_t> changes(static_cast<std::size_t>(bounds.height()) + 1);
+    for (const Edge& edge : edges_within(corners, bounds)) {
+        work.crossings += static_cast<std::uint64_t>(edge.end_row - edge.first_row);
+        ++changes[static_cast<std::size_t>(edge.first_row - bounds.top)];
+        --changes[static_cast<std::size_t>(edge.end_row - bounds.top)];
     }
-    return crossings;
+    std::int64_t crossing = 0;
+    for (const std::int64_t change : changes) {
+        crossing += change;
+        const auto count = static_cast<std::uint64_t>(crossing);
+        work.sorted += count * static_cast<std::uint64_t>(std::bit_width(count));
+    }
+    return work;
 }
 
-std::vector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box)
+KeptVector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box)
 {
+    KeptVector<PixelSpan> spans;
     const PixelRect bounds = corners.empty() ? PixelRect{} : bounds_within(corners, box);
     if (bounds.empty())
-        return {};
+        return spans;
+    spans.take_kept();
     const std::vector<Edge> edges = edges_within(corners, bounds);
-    std::vector<PixelSpan> spans;
     std::vector<const Edge*> active;
     std::vector<int> crossings;
     std::size_t next = 0;

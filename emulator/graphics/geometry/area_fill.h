@@ -2,6 +2,7 @@
 // of the number of its corners, and visits the rows beyond the screen too.
 #pragma once
 
+#include "emulator/engine/display/kept_vector.h"
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/geometry/points.h"
 
@@ -20,7 +21,13 @@ struct PixelSpan {
 /// from the left. A pixel is inside when an odd number of edges pass through it or to its left; the bottom row is left
 /// out, so neighbouring areas share no pixel. Takes time in the number of rows and the edges that cross them, and
 /// nothing for each pixel.
-std::vector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box);
+KeptVector<PixelSpan> area_spans(const PixelPath& corners, const PixelRect& box);
 
-/// The rows that the edges of the polygon cross within the box, each of which `area_spans` takes a step for.
-std::uint64_t area_crossings(const PixelPath& corners, const PixelRect& box);
+/// What `area_spans` takes for the polygon within the box, found without it: a step for each row that an edge crosses,
+/// and the steps of sorting the crossings of each row, which grow with their number times its logarithm.
+struct AreaWork {
+    std::uint64_t crossings = 0;
+    std::uint64_t sorted = 0;
+};
+
+AreaWork area_work(const PixelPath& corners, const PixelRect& box);

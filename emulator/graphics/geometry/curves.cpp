@@ -109,11 +109,13 @@ PixelPoint midpoint(PixelPoint from, PixelPoint to)
 /// Walks the points of the steps from 0 to `steps`, leaving out each stretch of steps that `may_be_seen` rules out.
 /// The points that are computed are those of the whole walk.
 template <typename PointAt, typename MayBeSeen>
-std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_seen)
+std::vector<PixelPath> walk_steps(int steps, PointAt point_at, MayBeSeen may_be_seen, std::uint64_t* tested)
 {
     Runs runs{static_cast<std::size_t>(steps) + 1};
     int walked_to = -1;
     const auto walk = [&](const auto& self, int from, int to) -> void {
+        if (tested)
+            ++*tested;
         if (!may_be_seen(from, to))
             return;
         if (to - from > fewest_tested_steps) {
@@ -180,8 +182,10 @@ struct Bezier {
 };
 
 void follow(const Bezier& curve, double from, double to, int depth, const PixelRect& reach, Runs& runs,
-            double& followed_to)
+            double& followed_to, std::uint64_t* tested)
 {
+    if (tested)
+        ++*tested;
     const Bezier piece = curve.stretch(from, to);
     if (!piece.may_reach(reach))
         return;
@@ -193,8 +197,8 @@ void follow(const Bezier& curve, double from, double to, int depth, const PixelR
         return;
     }
     const double middle = (from + to) / 2;
-    follow(curve, from, middle, depth + 1, reach, runs, followed_to);
-    follow(curve, middle, to, depth + 1, reach, runs, followed_to);
+    follow(curve, from, middle, depth + 1, reach, runs, followed_to, tested);
+    follow(curve, middle, to, depth + 1, reach, runs, followed_to, tested);
 }
 
 Point exact(PixelPoint point)
@@ -202,11 +206,11 @@ Point exact(PixelPoint point)
     return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }
 
-std::vector<PixelPath> followed_curve(const Bezier& curve, const PixelRect& reach)
+std::vector<PixelPath> followed_curve(const Bezier& curve, const PixelRect& reach, std::uint64_t* tested)
 {
     Runs runs;
     double followed_to = -1;
-    follow(curve, 0, 1, 0, reach, runs, followed_to);
+    follow(curve, 0, 1, 0, reach, runs, followed_to, tested);
     return runs.taken();
 }
 
@@ -230,7 +234,7 @@ PixelPoint point_on_arc(const ArcFigure& arc, double angle)
 }  // namespace
 
 std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, PixelPoint end, const PixelRect& reach,
-                                     CurveDetail detail)
+                                     CurveDetail detail, std::uint64_t* tested)
 {
     const Bezier curve{exact(start), exact(control), exact(end)};
     if (!curve.may_reach(reach))
@@ -239,7 +243,7 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     if (length < 2)
         return {};
     if (length > longest_stepped_curve || detail == CurveDetail::Flat)
-        return followed_curve(curve, reach);
+        return followed_curve(curve, reach, tested);
 
     const int steps = length + 1;
     const auto point_at = [&](int step) {
@@ -249,11 +253,11 @@ std::vector<PixelPath> bezier_points(PixelPoint start, PixelPoint control, Pixel
     const auto may_be_seen = [&](int from, int to) {
         return curve.stretch(static_cast<double>(from) / steps, static_cast<double>(to) / steps).may_reach(reach);
     };
-    return walk_steps(steps, point_at, may_be_seen);
+    return walk_steps(steps, point_at, may_be_seen, tested);
 }
 
 std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, const PixelRect& reach,
-                                                  CurveDetail detail)
+                                                  CurveDetail detail, std::uint64_t* tested)
 {
     const PixelPath& points = fillet.points;
     std::vector<std::vector<PixelPath>> curves;
@@ -262,7 +266,7 @@ std::vector<std::vector<PixelPath>> fillet_curves(const FilletFigure& fillet, co
         const PixelPoint after = points[control + 1];
         const PixelPoint start = control == 1 ? before : midpoint(before, points[control]);
         const PixelPoint end = control + 2 == points.size() ? after : midpoint(points[control], after);
-        curves.push_back(bezier_points(start, points[control], end, reach, detail));
+        curves.push_back(bezier_points(start, points[control], end, reach, detail, tested));
     }
     return curves;
 }
@@ -281,7 +285,7 @@ bool arc_passes_over(const ArcFigure& arc, const PixelRect& reach)
     return radius == 0 || lies_within(reach, arc.centre, radius - 1);
 }
 
-std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach)
+std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach, std::uint64_t* tested)
 {
     if (arc_passes_over(arc, reach))
         return {};
@@ -304,5 +308,5 @@ std::vector<PixelPath> arc_points(const ArcFigure& arc, const PixelRect& reach)
                               largest_radius * (angle_at(to) - angle_at(from)) / 2);
     };
     const auto point_at = [&](int count) { return point_on_arc(arc, angle_at(count)); };
-    return walk_steps(steps, point_at, may_be_seen);
+    return walk_steps(steps, point_at, may_be_seen, tested);
 }

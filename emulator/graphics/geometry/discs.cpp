@@ -18,8 +18,9 @@ struct Row {
 
 class Disc {
 public:
-    explicit Disc(const PixelRect& box)
-        : box_{box}, centre_x_{box.left + (box.width() - 1) / 2.0}, centre_y_{box.top + (box.height() - 1) / 2.0},
+    explicit Disc(const PixelRect& box, RoundWork* work)
+        : box_{box}, work_{work}, centre_x_{box.left + (box.width() - 1) / 2.0}, centre_y_{box.top +
+                                                                                           (box.height() - 1) / 2.0},
           radius_x_{(box.width() - 1) / 2.0 + reach}, radius_y_{(box.height() - 1) / 2.0 + reach}
     {
     }
@@ -31,6 +32,8 @@ public:
         const double across = (y - centre_y_) / radius_y_;
         if (std::abs(across) > 1)
             return {};
+        if (work_)
+            ++work_->rows;
         const double half = radius_x_ * std::sqrt(1 - across * across);
         const int left = std::max(box_.left, static_cast<int>(std::ceil(centre_x_ - half)));
         const int right = std::min(box_.right, static_cast<int>(std::floor(centre_x_ + half)) + 1);
@@ -39,6 +42,7 @@ public:
 
 private:
     PixelRect box_;
+    RoundWork* work_;
     double centre_x_;
     double centre_y_;
     double radius_x_;
@@ -55,9 +59,9 @@ void add_span(std::vector<PixelSpan>& spans, int y, int left, int right, const P
 
 /// The spans that `add_row(spans, disc, y)` adds for each row of the box that lies within `within`.
 template <typename AddRow>
-std::vector<PixelSpan> spans_by_row(const PixelRect& box, const PixelRect& within, AddRow add_row)
+std::vector<PixelSpan> spans_by_row(const PixelRect& box, const PixelRect& within, RoundWork* work, AddRow add_row)
 {
-    const Disc disc{box};
+    const Disc disc{box, work};
     std::vector<PixelSpan> spans;
     for (int y = std::max(box.top, within.top); y < std::min(box.bottom, within.bottom); ++y)
         add_row(spans, disc, y);
@@ -66,17 +70,17 @@ std::vector<PixelSpan> spans_by_row(const PixelRect& box, const PixelRect& withi
 
 }  // namespace
 
-std::vector<PixelSpan> disc_spans(const PixelRect& box, const PixelRect& within)
+std::vector<PixelSpan> disc_spans(const PixelRect& box, const PixelRect& within, RoundWork* work)
 {
-    return spans_by_row(box, within, [&](std::vector<PixelSpan>& spans, const Disc& disc, int y) {
+    return spans_by_row(box, within, work, [&](std::vector<PixelSpan>& spans, const Disc& disc, int y) {
         const Row row = disc.row(y);
         add_span(spans, y, row.left, row.right, within);
     });
 }
 
-std::vector<PixelSpan> rim_spans(const PixelRect& box, const PixelRect& within)
+std::vector<PixelSpan> rim_spans(const PixelRect& box, const PixelRect& within, RoundWork* work)
 {
-    return spans_by_row(box, within, [&](std::vector<PixelSpan>& spans, const Disc& disc, int y) {
+    return spans_by_row(box, within, work, [&](std::vector<PixelSpan>& spans, const Disc& disc, int y) {
         const Row row = disc.row(y);
         if (row.left >= row.right)
             return;
@@ -128,7 +132,7 @@ void add_dashed_span(std::vector<PixelSpan>& spans, int y, int left, int right, 
 }  // namespace
 
 std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std::vector<bool>& dashes,
-                                  const PixelRect& within, std::size_t* angles)
+                                  const PixelRect& within, RoundWork* work)
 {
     // The rim runs through the middles of the box's outer pixels, a little beyond as the disc's does.
     const double centre_x = box.left + (box.width() - 1) / 2.0;
@@ -144,6 +148,8 @@ std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std
     const int bottom = std::min(within.bottom, static_cast<int>(std::floor(centre_y + outer)) + 1);
     for (int y = top; y < bottom; ++y) {
         const double across = y - centre_y;
+        if (work)
+            work->rows += 2;
         const double out = half_width(outer, across);
         if (out < 0)
             continue;
@@ -163,8 +169,8 @@ std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std
             const int left = std::max(from, within.left);
             const int right = std::min(to, within.right);
             add_dashed_span(spans, y, left, right, dashes, centre_x, centre_y, path_radius, within);
-            if (angles)
-                *angles += static_cast<std::size_t>(std::max(right - left, 0));
+            if (work)
+                work->angles += static_cast<std::uint64_t>(std::max(right - left, 0));
         }
     }
     return spans;

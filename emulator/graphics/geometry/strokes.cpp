@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -82,11 +83,24 @@ void cover_polygon(Cover& cover, const std::array<Spot, Count>& corners, double 
 }
 
 /// Paints the rows of one convex piece, each row's stretch given by `cover_row`.
+/// The rows of the box from `top` down to `bottom` that a piece is painted in.
+std::pair<int, int> piece_rows(double top, double bottom, const PixelRect& box)
+{
+    return {std::max(box.top, static_cast<int>(std::ceil(top - nudge))),
+            std::min(box.bottom - 1, static_cast<int>(std::floor(bottom - nudge)))};
+}
+
+/// Counts the rows from `top` down to `bottom` that a band, or a round end or join, is worked out across.
+void count_rows(std::uint64_t* rows, double top, double bottom, const PixelRect& box)
+{
+    if (const auto [first, last] = piece_rows(top, bottom, box); rows && last >= first)
+        *rows += static_cast<std::uint64_t>(last - first + 1);
+}
+
 template <typename CoverRow>
 void paint_piece(double top, double bottom, const PixelRect& box, const RowPainter& paint, CoverRow cover_row)
 {
-    const int first = std::max(box.top, static_cast<int>(std::ceil(top - nudge)));
-    const int last = std::min(box.bottom - 1, static_cast<int>(std::floor(bottom - nudge)));
+    const auto [first, last] = piece_rows(top, bottom, box);
     for (int y = first; y <= last; ++y) {
         Cover cover;
         cover_row(cover, y + nudge);
@@ -117,13 +131,15 @@ bool misses(Spot from, Spot to, double half, const PixelRect& box)
 
 /// A segment with its round joins or ends: those at its start when `round_start`, at its end when `round_end`.
 void paint_segment(Spot from, Spot to, double half, bool round_start, bool round_end, const PixelRect& box,
-                   const RowPainter& paint)
+                   const RowPainter& paint, StrokeWork* work)
 {
     if (misses(from, to, half, box))
         return;
     const bool has_length = from.x != to.x || from.y != to.y;
     if (!has_length && !round_start && !round_end)
         return;
+    if (work)
+        ++work->segments;
     const auto corners = has_length ? band(from, to, half) : std::array<Spot, 4>{};
     // The device rounds the ends and joins of a line of even width about the corner of a pixel above and left of the
     // point, which makes its stretches of one row and of one column as long as the line's own.
@@ -138,20 +154,29 @@ void paint_segment(Spot from, Spot to, double half, bool round_start, bool round
         if (round_end)
             cover_disc(cover, end_disc, half, row);
     };
-    paint_piece(std::min(from.y, to.y) - half + shift, std::max(from.y, to.y) + half, box, paint, cover_row);
+    const double top = std::min(from.y, to.y) - half + shift;
+    const double bottom = std::max(from.y, to.y) + half;
+    // A round end or join is worked out only in the rows that it crosses.
+    if (has_length)
+        count_rows(work ? &work->band_rows : nullptr, top, bottom, box);
+    for (const auto& [round, centre] : {std::pair{round_start, start_disc}, std::pair{round_end, end_disc}}) {
+        if (round)
+            count_rows(work ? &work->round_rows : nullptr, centre.y - half, centre.y + half, box);
+    }
+    paint_piece(top, bottom, box, paint, cover_row);
 }
 
 /// A stretch of a path given by its spots: each segment joined round to the next.
 void paint_stretch(std::span<const Spot> spots, double half, bool round_ends, const PixelRect& box,
-                   const RowPainter& paint)
+                   const RowPainter& paint, StrokeWork* work)
 {
     if (spots.size() == 1 && round_ends)
-        return paint_segment(spots[0], spots[0], half, true, false, box, paint);
+        return paint_segment(spots[0], spots[0], half, true, false, box, paint, work);
     for (std::size_t end = 1; end < spots.size(); ++end) {
         const bool first = end == 1;
         const bool last = end + 1 == spots.size();
         paint_segment(spots[end - 1], spots[end], half, first ? round_ends : false, last ? round_ends : true, box,
-                      paint);
+                      paint, work);
     }
 }
 
@@ -161,7 +186,7 @@ void paint_stretch(std::span<const Spot> spots, double half, bool round_ends, co
 /// more of the path to follow, begins with a round join there. Where a segment runs far from the box, the pattern is
 /// moved on by whole periods at once, so that a segment costs what lies near the box.
 void paint_dashes(const PixelPath& path, std::span<const int> dashes, double half, const PixelRect& box,
-                  const RowPainter& paint)
+                  const RowPainter& paint, StrokeWork* work)
 {
     const double period = std::accumulate(dashes.begin(), dashes.end(), 0.0);
     // No dash that lies wholly outside this reaches into the box, its round joins included.
@@ -197,7 +222,7 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
             length -= left_of_element;
             if (element % 2 == 0) {
                 dash.push_back(from);
-                paint_stretch(dash, half, false, box, paint);
+                paint_stretch(dash, half, false, box, paint, work);
                 dash.clear();
             }
             else {
@@ -213,7 +238,7 @@ void paint_dashes(const PixelPath& path, std::span<const int> dashes, double hal
             dash.push_back(to);
     }
     if (element % 2 == 0)
-        paint_stretch(dash, half, false, box, paint);
+        paint_stretch(dash, half, false, box, paint, work);
 }
 
 }  // namespace
@@ -225,12 +250,41 @@ std::span<const int> dash_pattern(std::uint8_t line_type)
     return std::span{dash_table[line_type - 1]}.first(dash_counts[line_type - 1]);
 }
 
-std::vector<bool> dash_pixels(std::span<const int> dashes)
+namespace {
+
+std::vector<bool> pixels_of(std::span<const int> dashes)
 {
     std::vector<bool> pattern;
     for (std::size_t element = 0; element < dashes.size(); ++element)
         pattern.insert(pattern.end(), dashes[element], element % 2 == 0);
     return pattern;
+}
+
+}  // namespace
+
+const std::vector<bool>& dash_pixels(std::span<const int> dashes)
+{
+    // Looked up for every line drawn, and there are few: each line type's is worked out once.
+    static const std::array<std::vector<bool>, dash_table.size() + 1> of_types = [] {
+        std::array<std::vector<bool>, dash_table.size() + 1> patterns;
+        for (std::size_t type = 1; type < patterns.size(); ++type)
+            patterns[type] = pixels_of(dash_pattern(static_cast<std::uint8_t>(type)));
+        return patterns;
+    }();
+    if (dashes.empty())
+        return of_types[0];
+    // A line's pattern is one of the table's, found by where it lies; any other by its lengths.
+    for (std::size_t type = 1; type < of_types.size(); ++type) {
+        if (dashes.data() == dash_table[type - 1].data() && dashes.size() == dash_counts[type - 1])
+            return of_types[type];
+    }
+    for (std::size_t type = 1; type < of_types.size(); ++type) {
+        if (std::ranges::equal(dashes, dash_pattern(static_cast<std::uint8_t>(type))))
+            return of_types[type];
+    }
+    thread_local std::vector<bool> other;
+    other = pixels_of(dashes);
+    return other;
 }
 
 void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRect& box, const RowPainter& paint)
@@ -239,10 +293,10 @@ void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRec
         return;
     const double half = std::max(style.width, 1) / 2.0;
     if (!style.dashes.empty())
-        return paint_dashes(path, style.dashes, half, box, paint);
+        return paint_dashes(path, style.dashes, half, box, paint, style.work);
     std::vector<Spot> spots;
     spots.reserve(path.size());
     for (const PixelPoint point : path)
         spots.push_back(spot(point));
-    paint_stretch(spots, half, true, box, paint);
+    paint_stretch(spots, half, true, box, paint, style.work);
 }

@@ -16,10 +16,20 @@
 /// solid.
 std::span<const int> dash_pattern(std::uint8_t line_type);
 
-/// How a pen draws: its width in pixels, and its dash pattern (empty for a solid line).
+/// What finding a wide or dashed line's rows takes: the segments, joins and dashes set up, and the rows worked out
+/// across each band along a segment and across each round end or join, whether or not they hold pixels.
+struct StrokeWork {
+    std::uint64_t segments = 0;
+    std::uint64_t band_rows = 0;
+    std::uint64_t round_rows = 0;
+};
+
+/// How a pen draws: its width in pixels, and its dash pattern (empty for a solid line); and where to count what that
+/// takes, if anywhere.
 struct StrokeStyle {
     int width = 1;
     std::span<const int> dashes{};
+    StrokeWork* work = nullptr;
 };
 
 /// Takes the pixels of row `y` from `left` up to `right`, which is left out. The stretches of one row may overlap.
@@ -32,7 +42,7 @@ using RowPainter = std::function<void(int y, int left, int right)>;
 void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRect& box, const RowPainter& paint);
 
 /// Whether the dash pattern lights a pixel, for each pixel of a period of the pattern.
-std::vector<bool> dash_pixels(std::span<const int> dashes);
+const std::vector<bool>& dash_pixels(std::span<const int> dashes);
 
 /// Calls `visit(x, y)` for each pixel within `box` of a line one pixel wide, as the device draws one: each segment
 /// from its start up to its end, which is left out, one pixel for each step along the axis on which it is longer, the

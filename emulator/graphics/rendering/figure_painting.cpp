@@ -98,7 +98,8 @@ void paint_fillet(const PixelPlane& plane, const ObjectHead& head, const FilletF
     const LinePen pen = figure_pen(head);
     // The curves are painted as one line, so that where they meet is painted once.
     std::vector<PixelPath> runs;
-    for (std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(plane, pen), curve_detail(pen))) {
+    std::uint64_t* const tested = plane.meter ? &plane.meter->counts.curve_tests : nullptr;
+    for (std::vector<PixelPath>& curve : fillet_curves(fillet, curve_reach(plane, pen), curve_detail(pen), tested)) {
         if (plane.meter && !curve.empty())
             ++plane.meter->counts.curves;
         std::ranges::move(curve, std::back_inserter(runs));
@@ -115,7 +116,8 @@ void paint_arc(const PixelPlane& plane, const ObjectHead& head, const ArcFigure&
     const PixelRect reach = curve_reach(plane, pen);
     if (plane.meter && !arc_passes_over(arc, reach))
         ++plane.meter->counts.arcs;
-    paint_curve(plane, pen, arc_points(arc, reach), &PaintCounts::arc_points);
+    std::uint64_t* const tested = plane.meter ? &plane.meter->counts.curve_tests : nullptr;
+    paint_curve(plane, pen, arc_points(arc, reach, tested), &PaintCounts::arc_points);
 }
 
 namespace {
@@ -158,7 +160,7 @@ void painted_parts(std::vector<PixelRect>& parts, std::span<const PixelRect> exp
 
 /// Where each of the figure's markers can change the bitmap, its symbol and an opaque one's cell, and the cell that its
 /// background replaces, in the order of drawing.
-void add_marker_pieces(std::vector<PaintedPiece>& pieces, const PixelPlane& plane, const ObjectHead& head,
+void add_marker_pieces(KeptVector<PaintedPiece>& pieces, const PixelPlane& plane, const ObjectHead& head,
                        const MarkerFigure& markers, const MarkerPixels& shape)
 {
     PixelRect symbol{};
@@ -176,21 +178,19 @@ void add_marker_pieces(std::vector<PaintedPiece>& pieces, const PixelPlane& plan
 
 /// Where an image or each marker of a figure can change the bitmap, and what it replaces whole, in the order of
 /// drawing; and the symbol of a marker figure. Other figures have none.
-void add_pieces(std::vector<PaintedPiece>& pieces, std::vector<MarkerPixels>& shapes, const PixelPlane& plane,
+void add_pieces(KeptVector<PaintedPiece>& pieces, std::vector<MarkerPixels>& shapes, const PixelPlane& plane,
                 const ObjectHead& head, const Figure& figure)
 {
     if (const auto* image = std::get_if<ImageFigure>(&figure)) {
         const bool opaque = !has_clear_background(head);
         const PixelRect reach = image_reach(*image, whole_plane(plane), opaque);
+        pieces.take_kept();
         pieces.push_back({reach, opaque ? reach : PixelRect{}});
     }
     else if (const auto* markers = std::get_if<MarkerFigure>(&figure)) {
         const MarkerSymbol symbol = is_undefined_symbol(markers->symbol) ? MarkerSymbol::Default : markers->symbol;
-        shapes.push_back(marker_pixels(symbol, markers->width, markers->height, figure_pen(head)));
-        if (plane.meter) {
-            plane.meter->counts.gathered += shapes.back().gathered;
-            plane.meter->counts.angles += shapes.back().angles;
-        }
+        shapes.push_back(marker_pixels(symbol, markers->width, markers->height, figure_pen(head), plane.meter));
+        pieces.take_kept();
         add_marker_pieces(pieces, plane, head, *markers, shapes.back());
     }
 }
@@ -198,8 +198,10 @@ void add_pieces(std::vector<PaintedPiece>& pieces, std::vector<MarkerPixels>& sh
 RedrawPlan planned(const PixelPlane& plane, std::span<const PaintedPiece> pieces, std::vector<MarkerPixels> shapes)
 {
     RedrawPlan plan{{plan_pieces(pieces)}, std::move(shapes)};
-    if (plane.meter)
+    if (plane.meter) {
         plane.meter->counts.pieces += pieces.size() + plan.hidden.plan.exposed.size();
+        plane.meter->counts.covers_compared += plan.hidden.plan.compared;
+    }
     return plan;
 }
 
@@ -207,7 +209,7 @@ RedrawPlan planned(const PixelPlane& plane, std::span<const PaintedPiece> pieces
 
 RedrawPlan plan_redraw(const PixelPlane& plane, DisplayList& list)
 {
-    std::vector<PaintedPiece> pieces;
+    KeptVector<PaintedPiece> pieces;
     std::vector<MarkerPixels> shapes;
     for_each_object(
         list, [&](const DisplayObject& object) { add_pieces(pieces, shapes, plane, object.head, object.figure); });
@@ -216,7 +218,7 @@ RedrawPlan plan_redraw(const PixelPlane& plane, DisplayList& list)
 
 RedrawPlan plan_redraw(const PixelPlane& plane, const ObjectHead& head, const Figure& figure)
 {
-    std::vector<PaintedPiece> pieces;
+    KeptVector<PaintedPiece> pieces;
     std::vector<MarkerPixels> shapes;
     add_pieces(pieces, shapes, plane, head, figure);
     return planned(plane, pieces, std::move(shapes));
@@ -224,7 +226,7 @@ RedrawPlan plan_redraw(const PixelPlane& plane, const ObjectHead& head, const Fi
 
 std::vector<std::vector<bool>> covered_figures(const PixelPlane& plane, DisplayList& list)
 {
-    std::vector<PaintedPiece> pieces;
+    KeptVector<PaintedPiece> pieces;
     std::vector<MarkerPixels> shapes;
     std::vector<std::size_t> firsts;  // Of each object's pieces, in the order of drawing.
     for_each_object(list, [&](const DisplayObject& object) {
@@ -271,10 +273,11 @@ void paint_area(const PixelPlane& plane, const ObjectHead& head, const AreaFigur
     }
 
     if (PaintMeter* const meter = plane.meter) {
-        const std::uint64_t crossings = area_crossings(area.outline, whole_plane(plane));
-        meter->counts.points += area.outline.size();
-        meter->counts.fills += crossings > 0 ? 1 : 0;
-        meter->counts.crossings += crossings;
+        const AreaWork work = area_work(area.outline, whole_plane(plane));
+        meter->counts.edges += area.outline.size();
+        meter->counts.fills += work.crossings > 0 ? 1 : 0;
+        meter->counts.crossings += work.crossings;
+        meter->counts.crossings_sorted += work.sorted;
         if (gives_up(plane))
             return;
     }
@@ -291,7 +294,7 @@ void paint_markers(const PixelPlane& plane, const ObjectHead& head, const Marker
     const MarkerPixels& shape = plan.shapes.at(plan.next_shape++);
     HiddenPieces& hidden = plan.hidden;
     if (plane.meter)
-        plane.meter->counts.points += markers.corners.size();
+        plane.meter->counts.corners += markers.corners.size();
     std::vector<PixelRect> parts;
     for (const PixelPoint corner : markers.corners) {
         if (hidden.take() || gives_up(plane))

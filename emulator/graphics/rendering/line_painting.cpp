@@ -26,6 +26,15 @@ bool covers_its_end(std::span<const PixelPath> runs, std::size_t index, PixelPoi
     return ends_aslant(run) && run.back() != run.front() && run.back() != start && !goes_on;
 }
 
+void count_work(PaintMeter* meter, const StrokeWork& work)
+{
+    if (meter) {
+        meter->counts.pen_segments += work.segments;
+        meter->counts.pen_rows += work.band_rows;
+        meter->counts.pen_round_rows += work.round_rows;
+    }
+}
+
 }  // namespace
 
 void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start)
@@ -40,11 +49,7 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
         else
             plane.at(x, y) = mixed(pen.color, plane.at(x, y), pen.mix);
     };
-    const auto paint_row = [&](int y, int left, int right) {
-        if (meter)
-            ++meter->counts.pen_rows;
-        mix_span(plane, y, left, right, pen.color, pen.mix);
-    };
+    const auto paint_row = [&](int y, int left, int right) { mix_span(plane, y, left, right, pen.color, pen.mix); };
     if (pen.is_thin_solid()) {
         for (std::size_t index = 0; index < runs.size() && !gives_up(plane); ++index) {
             const PixelPath& run = runs[index];
@@ -59,13 +64,12 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
     if (meter)
         meter->counts.pen_runs += runs.size();
     if (!repeats_harmlessly(pen.mix)) {
-        SpanSet gathered{box};
+        SpanSet gathered{box, meter};
         gather_runs(gathered, runs, pen, start);
-        if (meter && pen.width > 1)  // Each stretch gathered is a row of the pen.
-            meter->counts.pen_rows += gathered.size();
         return gathered.paint(plane, pen.color, pen.mix);
     }
-    const std::vector<bool> pattern = dash_pixels(pen.dashes);
+    StrokeWork work;
+    const std::vector<bool>& pattern = dash_pixels(pen.dashes);
     // The walk takes a step for each pixel, lit or not, and looks each up in the pattern.
     const auto count_step = [&](int /*x*/, int /*y*/) { ++meter->counts.dash_steps; };
     for (const PixelPath& run : runs) {
@@ -74,29 +78,37 @@ void paint_runs(const PixelPlane& plane, std::span<const PixelPath> runs, const 
         if (gives_up(plane))
             return;
         if (pen.width > 1)
-            stroke_rows(run, {pen.width, pen.dashes}, box, paint_row);
+            stroke_rows(run, {pen.width, pen.dashes, meter ? &work : nullptr}, box, paint_row);
         else if (meter)
             thin_line_pixels(run, {}, box, count_step);
         else
             thin_line_pixels(run, pattern, box, paint_pixel);
     }
+    count_work(meter, work);
 }
 
 void gather_runs(SpanSet& pixels, std::span<const PixelPath> runs, const LinePen& pen, PixelPoint start)
 {
     const PixelRect& box = pixels.box();
     const auto add = [&](int x, int y) { pixels.add(x, y); };
-    const std::vector<bool> pattern = dash_pixels(pen.dashes);
+    const std::vector<bool>& pattern = dash_pixels(pen.dashes);
+    PaintMeter* const meter = pixels.meter();
+    StrokeWork work;
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const PixelPath& run = runs[index];
         if (run.size() < 2)
             continue;
         if (pen.width > 1)
-            stroke_rows(run, {pen.width, pen.dashes}, box,
+            stroke_rows(run, {pen.width, pen.dashes, meter ? &work : nullptr}, box,
                         [&](int y, int left, int right) { pixels.add(y, left, right); });
-        else
+        else {
             thin_line_pixels(run, pattern, box, add);
+            // The walk takes a step for each pixel, lit or not, of which the lit ones alone were added.
+            if (meter && !pattern.empty())
+                thin_line_pixels(run, {}, box, [meter](int, int) { ++meter->counts.dash_steps; });
+        }
         if (pen.is_thin_solid() && covers_its_end(runs, index, start))
             add(run.back().x, run.back().y);
     }
+    count_work(meter, work);
 }

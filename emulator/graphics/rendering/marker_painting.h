@@ -5,6 +5,7 @@
 
 #include "emulator/graphics/codes.h"
 #include "emulator/graphics/rendering/line_painting.h"
+#include "emulator/graphics/rendering/paint_meter.h"
 
 #include <optional>
 #include <span>
@@ -16,8 +17,6 @@
 struct MarkerPixels {
     std::vector<PixelRect> rows;
     std::size_t pixels = 0;
-    std::size_t gathered = 0;  ///< Stretches found and sorted on the way, which is most of the cost of finding them.
-    std::size_t angles = 0;    ///< Pixels of a dashed circle whose angle was found, to light them by the pattern.
 };
 
 /// How far beyond its cell a marker's symbol can reach with a pen of that width, with a pixel to spare for rounding.
@@ -26,7 +25,9 @@ constexpr int marker_margin(int pen_width)
     return pen_width / 2 + 2;
 }
 
-MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen);
+/// Counts what finding them takes on the meter, if given: they are found once for a figure, whatever the number of its
+/// markers.
+MarkerPixels marker_pixels(MarkerSymbol symbol, int width, int height, const LinePen& pen, PaintMeter* meter = nullptr);
 
 /// Paints the marker whose cell has its top left corner at `corner`, only within the parts of `clip` when there are
 /// any.

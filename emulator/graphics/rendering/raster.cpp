@@ -3,6 +3,7 @@
 #include "emulator/graphics/rendering/paint_meter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,32 @@ void cut_away(std::vector<PixelRect>& parts, std::size_t part, const PixelRect& 
     }
 }
 
+/// A row's pixels go in blocks of this many, each of which the compiler makes a few instructions that mix several
+/// pixels at once, and then one by one.
+constexpr int block = 8;
+
+/// Each mix has a loop of its own, so that the mix is known in the loop.
+template <Mix mix>
+void mix_row(std::uint32_t* from, std::uint32_t* to, std::uint32_t color)
+{
+    for (; to - from >= block; from += block) {
+        for (int pixel = 0; pixel < block; ++pixel)
+            from[pixel] = mixed(color, from[pixel], mix);
+    }
+    for (; from != to; ++from)
+        *from = mixed(color, *from, mix);
+}
+
+/// Counts the pixels from `left` up to `right` as the loops take them: in whole blocks, where those start at `first`
+/// (at `left` in a row, at the next multiple of eight in the columns of a pattern), and one by one.
+void count_pixels(PaintCounts& counts, std::uint64_t PaintCounts::*blocks, int left, int right, int first)
+{
+    first = std::min(first, right);
+    const int whole = (right - first) / block;
+    counts.*blocks += static_cast<std::uint64_t>(whole);
+    counts.lone_pixels += static_cast<std::uint64_t>(right - left - whole * block);
+}
+
 }  // namespace
 
 void mix_pixel(const PixelPlane& plane, int x, int y, std::uint32_t color, Mix mix)
@@ -63,16 +90,20 @@ void mix_span(const PixelPlane& plane, int y, int left, int right, std::uint32_t
         return;
     const std::uint32_t on_black = mixed(color, 0, mix);
     const bool whatever_is_there = on_black == mixed(color, ~0U, mix);
-    if (plane.meter) {
-        (whatever_is_there ? plane.meter->counts.filled : plane.meter->counts.mixed) +=
-            static_cast<std::uint64_t>(right - left);
-        return;
-    }
+    if (plane.meter)
+        return count_pixels(plane.meter->counts, whatever_is_there ? &PaintCounts::filled : &PaintCounts::mixed, left,
+                            right, left);
     std::uint32_t* const row = &plane.at(0, y);
     if (whatever_is_there)
-        return std::fill(row + left, row + right, on_black);
-    for (std::uint32_t* pixel = row + left; pixel != row + right; ++pixel)
-        *pixel = mixed(color, *pixel, mix);
+        return mix_row<Mix::Overpaint>(row + left, row + right, on_black);
+    switch (mix) {
+    case Mix::Or:
+        return mix_row<Mix::Or>(row + left, row + right, color);
+    case Mix::Underpaint:
+        return mix_row<Mix::Underpaint>(row + left, row + right, color);
+    default:
+        return mix_row<Mix::Xor>(row + left, row + right, color);
+    }
 }
 
 namespace {
@@ -81,7 +112,15 @@ namespace {
 template <Mix mix>
 void mix_in_columns(std::uint32_t* row, int left, int right, const std::array<std::uint32_t, 8>& colors)
 {
-    for (int x = left; x < right; ++x)
+    static_assert(block == 8);
+    int x = left;
+    for (; x < right && x % block != 0; ++x)
+        row[x] = mixed(colors[x % 8], row[x], mix);
+    for (; right - x >= block; x += block) {
+        for (int column = 0; column < block; ++column)
+            row[x + column] = mixed(colors[column], row[x + column], mix);
+    }
+    for (; x < right; ++x)
         row[x] = mixed(colors[x % 8], row[x], mix);
 }
 
@@ -100,9 +139,9 @@ void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const
     if (plane.meter) {
         ++plane.meter->counts.stretches;
         const bool reads = mix == Mix::Or || mix == Mix::Underpaint || mix == Mix::Xor;
-        if (mix != Mix::LeaveAlone)
-            (reads ? plane.meter->counts.pattern_mixed : plane.meter->counts.patterned) +=
-                static_cast<std::uint64_t>(std::max(right - left, 0));
+        if (mix != Mix::LeaveAlone && left < right)
+            count_pixels(plane.meter->counts, reads ? &PaintCounts::pattern_mixed : &PaintCounts::patterned, left,
+                         right, (left + block - 1) / block * block);
         return;
     }
     std::array<std::uint32_t, 8> colors{};
@@ -128,30 +167,92 @@ void SpanSet::add(int y, int left, int right)
 {
     left = std::max(left, box_.left);
     right = std::min(right, box_.right);
-    if (y >= box_.top && y < box_.bottom && left < right)
+    if (y >= box_.top && y < box_.bottom && left < right) {
+        // Room at once for a small figure's stretches, which would otherwise move several times as they come.
+        constexpr std::size_t first_room = 64;
+        if (spans_.capacity() == 0) {
+            spans_.take_kept();
+            spans_.reserve(first_room);
+        }
         spans_.push_back({y, left, right});
+        if (meter_)
+            ++meter_->counts.gathered;
+    }
+}
+
+namespace {
+
+/// Moves the stretches into `to` in order of their keys, from 0 up to `keys`, each key's in the order that they come:
+/// by counting those of each key, so that the time taken follows the stretches and keys whatever order they are in.
+template <typename Span, typename Key>
+void place_by(const std::vector<Span>& from, std::vector<Span>& to, std::vector<std::size_t>& ends, std::size_t keys,
+              Key key)
+{
+    // How many of each key, then where each key's start, and then, as they are placed, where each key's end.
+    ends.assign(keys, 0);
+    for (const Span& span : from)
+        ++ends[key(span)];
+    std::size_t start = 0;
+    for (std::size_t index = 0; index < keys; ++index)
+        start += std::exchange(ends[index], start);
+    for (const Span& span : from)
+        to[ends[key(span)]++] = span;
+}
+
+}  // namespace
+
+template <typename Visit>
+void SpanSet::merge_each(Visit visit)
+{
+    if (spans_.empty())
+        return;
+    // In order of left ends, and then, keeping that order within each row, of rows.
+    const auto [leftmost, rightmost] = std::ranges::minmax(spans_, {}, &Span::left);
+    const auto [lowest, highest] = std::ranges::minmax(spans_, {}, &Span::y);
+    const int left = leftmost.left;
+    const int top = lowest.y;
+    const std::size_t columns = static_cast<std::size_t>(rightmost.left - left) + 1;
+    const std::size_t rows = static_cast<std::size_t>(highest.y - top) + 1;
+    KeptVector<Span> by_left;
+    by_left.take_kept();
+    by_left.resize(spans_.size());
+    KeptVector<std::size_t> ends;
+    ends.take_kept();
+    place_by(spans_, by_left, ends, columns,
+             [left](const Span& span) { return static_cast<std::size_t>(span.left - left); });
+    place_by(by_left, spans_, ends, rows, [top](const Span& span) { return static_cast<std::size_t>(span.y - top); });
+    if (meter_) {
+        ++meter_->counts.unions;
+        meter_->counts.gathered_keys += columns + rows;
+    }
+    PixelRect run{spans_.front().left, spans_.front().y, spans_.front().right, spans_.front().y + 1};
+    std::uint64_t merged = 1;
+    for (const Span& span : spans_) {
+        if (run.top == span.y && span.left <= run.right) {
+            run.right = std::max(run.right, span.right);
+            continue;
+        }
+        visit(run);
+        ++merged;
+        run = {span.left, span.y, span.right, span.y + 1};
+    }
+    visit(run);
+    if (meter_)
+        meter_->counts.merged += merged;
+    spans_.clear();
 }
 
 std::vector<PixelRect> SpanSet::take_union()
 {
-    std::ranges::sort(spans_, [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.left < b.left; });
     std::vector<PixelRect> merged;
-    for (const Span& span : spans_) {
-        if (!merged.empty() && merged.back().top == span.y && span.left <= merged.back().right)
-            merged.back().right = std::max(merged.back().right, span.right);
-        else
-            merged.push_back({span.left, span.y, span.right, span.y + 1});
-    }
-    spans_.clear();
+    merged.reserve(spans_.size());
+    merge_each([&merged](const PixelRect& run) { merged.push_back(run); });
     return merged;
 }
 
 void SpanSet::paint(const PixelPlane& plane, std::uint32_t color, Mix mix)
 {
-    if (plane.meter)
-        plane.meter->counts.gathered += spans_.size();
-    for (const PixelRect& run : take_union())
-        mix_span(plane, run.top, run.left, run.right, color, mix);
+    merge_each([&](const PixelRect& run) { mix_span(plane, run.top, run.left, run.right, color, mix); });
 }
 
 PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
@@ -161,11 +262,17 @@ PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
     // A cover cut into more pieces than this is painted whole where it is still to be cut.
     constexpr std::size_t most_parts = 64;
     std::vector<PixelRect> covers;
-    PiecePlan plan{
-        std::vector<bool>(pieces.size()), std::vector<std::pair<std::size_t, std::size_t>>(pieces.size()), {}};
+    PiecePlan plan;
+    if (pieces.empty())
+        return plan;
+    plan.hidden.resize(pieces.size());
+    plan.ranges.take_kept();
+    plan.ranges.resize(pieces.size());
+    plan.exposed.take_kept();
     for (std::size_t index = pieces.size(); index-- > 0;) {
         const PixelRect& reach = pieces[index].reach;
         plan.hidden[index] = reach.empty() || std::ranges::any_of(covers, [&](const PixelRect& cover) {
+                                 ++plan.compared;
                                  return contains(cover, reach);
                              });
         const PixelRect& replaced = pieces[index].cover;
@@ -176,6 +283,7 @@ PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
         plan.exposed.push_back(replaced);
         for (const PixelRect& later : covers) {
             for (std::size_t part = first, end = plan.exposed.size(); part < end && end - first < most_parts; ++part) {
+                ++plan.compared;
                 if (overlap(plan.exposed[part], later))
                     cut_away(plan.exposed, part, later);
             }
@@ -185,11 +293,14 @@ PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
         }
         plan.ranges[index] = {first, plan.exposed.size()};
 
+        plan.compared += covers.size();
         std::erase_if(covers, [&](const PixelRect& cover) { return contains(replaced, cover); });
-        if (covers.size() < most_covers)
+        if (covers.size() < most_covers) {
             covers.push_back(replaced);
-        else if (const auto smallest = std::ranges::min_element(covers, {}, area_of);
-                 area_of(*smallest) < area_of(replaced))
+            continue;
+        }
+        plan.compared += covers.size();
+        if (const auto smallest = std::ranges::min_element(covers, {}, area_of); area_of(*smallest) < area_of(replaced))
             *smallest = replaced;
     }
     return plan;

@@ -2,6 +2,7 @@
 // on such a bitmap, so that a figure costs what it paints and not a call to the system for each piece of it.
 #pragma once
 
+#include "emulator/engine/display/kept_vector.h"
 #include "emulator/engine/display/pixel_plane.h"
 #include "emulator/engine/display/pixel_rect.h"
 #include "emulator/graphics/codes.h"
@@ -46,12 +47,14 @@ void mix_pattern_span(const PixelPlane& plane, int y, int left, int right, const
 
 /// The pixels of one figure, gathered as stretches of rows so that each is painted once, however many of the figure's
 /// pieces cover it: the device paints a wide or dashed line as one outline, and under XOR a pixel painted twice would
-/// come back. Stretches outside the box are dropped as they come, so what lies off the bitmap holds no memory.
+/// come back. Stretches outside the box are dropped as they come, so what lies off the bitmap holds no memory. With a
+/// meter, the set counts the stretches that it keeps and the comparisons that sorting them takes.
 class SpanSet {
 public:
-    explicit SpanSet(const PixelRect& box) : box_{box} {}
+    explicit SpanSet(const PixelRect& box, PaintMeter* meter = nullptr) : box_{box}, meter_{meter} {}
 
     const PixelRect& box() const { return box_; }
+    PaintMeter* meter() const { return meter_; }
     bool empty() const { return spans_.empty(); }
     std::size_t size() const { return spans_.size(); }
 
@@ -79,7 +82,12 @@ private:
     };
 
     PixelRect box_;
-    std::vector<Span> spans_;
+    PaintMeter* meter_;
+    KeptVector<Span> spans_;
+
+    /// Calls `visit` with each rectangle of the union in turn, and empties the set.
+    template <typename Visit>
+    void merge_each(Visit visit);
 };
 
 /// A piece of a redraw, such as an image or one marker of a figure: where it can change the bitmap, and the part of
@@ -96,8 +104,10 @@ struct PiecePlan {
     std::vector<bool> hidden;
     /// For each piece, `exposed` from the first to the second number: the parts of its cover that no later cover paints
     /// over. What a later cover paints over ends as that cover leaves it, whatever was painted there before.
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    std::vector<PixelRect> exposed;
+    KeptVector<std::pair<std::size_t, std::size_t>> ranges;
+    KeptVector<PixelRect> exposed;
+    /// Of a piece or a part of it with a later cover, in making the plan.
+    std::uint64_t compared = 0;
 };
 
 /// For pieces in the order of drawing. Each is compared with a few of the largest covers that follow it, so the time

@@ -40,7 +40,7 @@ SymbolRow lay_out_symbols(const lu* session, const StringFigure& text)
 void count_string(const PixelPlane& plane, const lu* session, const StringFigure& text)
 {
     PaintCounts& counts = plane.meter->counts;
-    counts.points += text.characters.size();
+    counts.characters += text.characters.size();
     const auto [x, y] = text.position;
     if (text.char_set == 0) {
         // The font's glyphs are drawn in the font's own cell, whatever cell the string has.

@@ -440,19 +440,19 @@ TEST(GraphicsErrors, TheBudgetAcceptsOfEachKindWhatWasMeasuredToDrawInTime)
         corners += xy(index * 11 % area_right, -(index * 7 % -area_bottom));
     const Bytes diamonds = order(0xC2, corners);
     const Case cases[] = {
-        {"areas over the whole screen", {}, whole_screen_area, 201},
-        {"lines of width 16", hex("1910"), across_the_screen, 1313},
-        {"lines of width 255", hex("19FF"), across_the_screen, 321},
-        {"dotted lines", hex("1801"), across_the_screen, 14980},
-        {"dashed lines of width 3 under XOR", hex("1806 1903 0C04"), across_the_screen, 1622},
+        {"areas over the whole screen", {}, whole_screen_area, 719},
+        {"lines of width 16", hex("1910"), across_the_screen, 2270},
+        {"lines of width 255", hex("19FF"), across_the_screen, 541},
+        {"dotted lines", hex("1801"), across_the_screen, 14400},
+        {"dashed lines of width 3 under XOR", hex("1806 1903 0C04"), across_the_screen, 1780},
         {"dashed circles", hex("1802") + order(0x22, xy(300, 300) + xy(0, 0)), order(0xC7, xy(360, -256) + hex("0100")),
-         2672},
+         2640},
         {"fillets of width 16", hex("1910"), order(0xC5, xy(0, 0) + xy(area_right, 0) + xy(area_right, area_bottom)),
-         732},
-        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 112},
-        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 491},
-        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 4800},
-        {"opaque images without rows", {}, begin_image(800, 640) + end_image, 1224},
+         1250},
+        {"markers of a large cell", order(0x37, xy(1024, 1024)) + hex("2908"), order(0xC2, xy(360, -256)), 530},
+        {"stars of width 255", hex("2906 19FF"), order(0xC2, xy(360, -256)), 732},
+        {"filled diamonds in 1 x 1 cells", order(0x37, xy(1, 1)) + hex("2907 0D05"), diamonds, 8390},
+        {"opaque images without rows", {}, begin_image(800, 640) + end_image, 1190},
         {"tiny lines", {}, line(0, 0, 1, 1), 37859},
     };
     for (const auto& [what, setting, figure, measured] : cases) {
@@ -472,8 +472,9 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     const std::uint64_t tiny = work_of(line(0, 0, 1, 1));
     // Far off, the figures weigh no more than tiny ones of their kind do.
     EXPECT_LE(work_of(order(0xC1, xy(-30'000, 30'000) + xy(30'000, 30'000))), tiny);
+    // An ellipse far off is tested in a few stretches for whether they reach the bitmap, as a tiny one is.
     EXPECT_LE(work_of(order(0xC7, xy(-30'000, 0) + hex("FF00")), order(0x22, xy(100, 100) + xy(0, 0))),
-              work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))));
+              2 * work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))));
     EXPECT_LE(work_of(order(0xC7, xy(0, 0) + hex("0A00")), hex("19FF") + order(0x22, xy(30'000, 30'000) + xy(0, 0))),
               work_of(order(0xC7, xy(0, 0) + hex("0100")), order(0x22, xy(1, 1) + xy(0, 0))))
         << "around the whole area";
@@ -484,7 +485,7 @@ TEST(GraphicsErrors, AFigureWeighsWhatItCanPaintWithinTheArea)
     // An area larger than the bitmap weighs the same however large it is.
     EXPECT_EQ(work_of(triangle(-2000, -2000, 5000)), work_of(triangle(-3000, -3000, 7000)));
     // A stroke by its length and width; an opaque image by its whole size, a clear one by the rows that it holds.
-    EXPECT_GT(work_of(across_the_screen, hex("1910")) - tiny, 8 * (work_of(across_the_screen) - tiny));
+    EXPECT_GT(work_of(across_the_screen, hex("1910")) - tiny, 3 * (work_of(across_the_screen) - tiny));
     const std::uint64_t dot = work_of(begin_image(1, 1) + end_image);
     EXPECT_GT(work_of(begin_image(720, 512) + end_image), 10 * dot);
     EXPECT_LE(work_of(begin_image(720, 512) + end_image, hex("0D05")), dot);
@@ -652,7 +653,7 @@ TEST(GraphicsErrors, AFieldRefusedAfterCoveredFiguresLeftTakesBackOnlyItsOwn)
 
     // Its images are covered by the older ones, and its wide lines take the picture past its budget.
     Bytes field = image + image + hex("19FF");
-    for (std::size_t line = 0; line < 400; ++line)
+    for (std::uint64_t line = 0; line <= picture_budget.work / work_of(across_the_screen, hex("19FF")); ++line)
         field += across_the_screen;
     terminal.host_sends(further_segment(field));
     EXPECT_EQ(terminal.prog(), 471);
