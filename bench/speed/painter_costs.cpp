@@ -38,7 +38,7 @@ constexpr int most_figures = 20'000;
 // Each case is replayed for about this long in each of a few rounds, and read at least a few times in each; the median
 // of its rounds is taken, so that a burst of other work on the machine spoils one round of a case and not its figure.
 // The counter ticks every 100 ns under Wine.
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 constexpr double seconds_per_case = 0.01;
 constexpr double shortest_reading = 100e-6;
 constexpr int fewest_readings = 7;
@@ -266,10 +266,13 @@ void add_areas(std::vector<Case>& cases, const Bitmap& bitmap)
         for (const Mix mix : {Mix::Xor, Mix::Or, Mix::Underpaint})
             add(outlines[index], head_of(1, line_type::solid, mix), 9);
     }
+    // A host's areas are mixed by OR unless it asks otherwise.
+    for (const std::size_t index : {1, 2})
+        add(outlines[index], head_of(1, line_type::solid, Mix::Or), pattern_symbol::solid);
 }
 
-/// Places pieces of a size apart on the bitmap, row by row, as many as it has room for, and then over again; or in one
-/// row from a given top left corner, as far across as the bitmap is wide.
+/// Places pieces of a size apart on the bitmap, as many as it has room for, and then over again; or in one row from a
+/// given top left corner, as far across as the bitmap is wide.
 struct Grid {
     PixelPoint origin;
     PixelSize step;
@@ -286,12 +289,23 @@ struct Grid {
 
     int places() const { return columns * rows; }
 
+    /// The places are taken in a scattered order, as a host's marks on a chart are: a painter that goes from one to the
+    /// next reaches a part of the bitmap that it has not touched for a while.
     PixelPoint at(int index) const
     {
-        index %= places();
-        return {origin.x + index % columns * step.width, origin.y + index / columns * step.height};
+        constexpr long long stride = 7919;  // A prime, so that the order takes every place once.
+        const int count = places();
+        const auto place = static_cast<int>(count % stride == 0 ? index % count : index * stride % count);
+        return {origin.x + place % columns * step.width, origin.y + place / columns * step.height};
     }
 };
+
+/// Whether pieces of that height in a row from there lie wholly above the bitmap. Such pieces hide nothing, not even
+/// each other, and so may be stacked in one place as many as a picture takes.
+bool wholly_off(std::optional<PixelPoint> row, int height)
+{
+    return row && row->y + height <= 0;
+}
 
 struct MarkerCase {
     const char* name;
@@ -338,7 +352,9 @@ void add_marker(std::vector<Case>& cases, const Bitmap& bitmap, const MarkerCase
                          }
                          return Figure{figure};
                      },
-                     opaque ? std::max(1, grid.places() / marker.corners) : most_figures});
+                     opaque && !wholly_off(marker.row, marker.cell.height + 2 * margin)
+                         ? std::max(1, grid.places() / marker.corners)
+                         : most_figures});
 }
 
 void add_markers(std::vector<Case>& cases, const Bitmap& bitmap)
@@ -376,6 +392,8 @@ void add_markers(std::vector<Case>& cases, const Bitmap& bitmap)
         for (const Mix mix : {Mix::Xor, Mix::Underpaint})
             add_marker(cases, bitmap, {"", symbol, {64, 64}, head_of(1, line_type::solid, mix, Mix::LeaveAlone)});
     }
+    for (const PixelSize cell : {PixelSize{1, 1}, PixelSize{4, 4}})
+        add_marker(cases, bitmap, {"", MarkerSymbol::FilledDiamond, cell, clear, 50});
     for (const MarkerSymbol symbol : {MarkerSymbol::Cross, MarkerSymbol::Dot}) {
         for (const ObjectHead& head : {opaque, clear}) {
             add_marker(cases, bitmap, {"", symbol, {9, 16}, head, 50});
@@ -406,7 +424,7 @@ void add_images(std::vector<Case>& cases, const Bitmap& bitmap)
         name += std::to_string(size.width) + " x " + std::to_string(size.height) + (opaque ? ", opaque" : ", clear");
         cases.push_back({"image", name, head,
                          [=](int copy) { return Figure{image_of(grid.at(copy), size, rows_sent, pattern)}; },
-                         opaque ? grid.places() : most_figures});
+                         opaque && !wholly_off(row, size.height) ? grid.places() : most_figures});
     };
     const PixelSize sizes[] = {{1, 1}, {8, 8}, {64, 64}, {256, 256}, {bitmap.width, bitmap.height}, {800, 640}};
     for (const PixelSize size : sizes) {
