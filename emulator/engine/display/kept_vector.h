@@ -35,8 +35,8 @@ public:
 
 private:
     /// At most so many are kept for each kind, and none that holds more than so many bytes.
-    static constexpr std::size_t most_kept = 8;
-    static constexpr std::size_t largest_kept = std::size_t{64} << 20;
+    static constexpr std::size_t most_kept = 4;
+    static constexpr std::size_t largest_kept = std::size_t{16} << 20;
 
     static std::vector<std::vector<T>>& kept()
     {

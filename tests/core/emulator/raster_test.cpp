@@ -1,8 +1,13 @@
 #include "emulator/graphics/rendering/raster.h"
 
+#include "emulator/engine/display/kept_vector.h"
+#include "emulator/graphics/rendering/paint_meter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,6 +97,60 @@ TEST(Raster, APatternLiesOnTheBitmapsColumnsAndRowsUnderEachMix)
     }
 }
 
+TEST(Raster, LongStretchesAreMixedPixelByPixelAsShortOnesAre)
+{
+    // Stretches that start and end on either side of the blocks of eight that the painters take at once.
+    const std::pair<int, int> stretches[] = {{0, 40}, {3, 29}, {7, 9}, {8, 16}, {13, 14}, {1, 38}};
+    const FillPattern pattern{{0xA5, 0xA5}};
+    for (const Mix mix : {Mix::Overpaint, Mix::Or, Mix::Xor, Mix::Underpaint}) {
+        for (const auto& [left, right] : stretches) {
+            std::vector<std::uint32_t> pixels(80);
+            for (std::size_t x = 0; x < pixels.size(); ++x)
+                pixels[x] = static_cast<std::uint32_t>(x * 0x01010101U);
+            std::vector<std::uint32_t> expected = pixels;
+            const PixelPlane plane{pixels.data(), 40, 2};
+            mix_span(plane, 0, left, right, 0x00F0F00F, mix);
+            mix_pattern_span(plane, 1, left, right, pattern, 0x00F0F00F, 0x000A0A0A, mix);
+            for (int x = left; x < right; ++x) {
+                expected[static_cast<std::size_t>(x)] = mixed(0x00F0F00F, expected[static_cast<std::size_t>(x)], mix);
+                const bool set = (0xA5 >> (7 - x % 8) & 1) != 0;
+                std::uint32_t& below = expected[static_cast<std::size_t>(40 + x)];
+                below = mixed(set ? 0x00F0F00F : 0x000A0A0A, below, mix);
+            }
+            EXPECT_EQ(pixels, expected) << static_cast<int>(mix) << ": " << left << " to " << right;
+
+            // Counted, each pixel is in a block of eight or painted alone.
+            PaintMeter meter;
+            const PixelPlane counting = counting_plane(meter, 40, 2);
+            mix_span(counting, 0, left, right, 0x00F0F00F, mix);
+            mix_pattern_span(counting, 1, left, right, pattern, 0x00F0F00F, 0x000A0A0A, mix);
+            const PaintCounts& counts = meter.counts;
+            EXPECT_EQ(8 * (counts.filled + counts.mixed + counts.patterned + counts.pattern_mixed) + counts.lone_pixels,
+                      static_cast<std::uint64_t>(2 * (right - left)));
+        }
+    }
+}
+
+TEST(Raster, MemoryOfARedrawIsKeptForTheNext)
+{
+    const std::int32_t* kept = nullptr;
+    {
+        KeptVector<std::int32_t> first;
+        first.take_kept();
+        first.resize(100'000);
+        kept = first.data();
+    }
+    KeptVector<std::int32_t> next;
+    EXPECT_EQ(next.capacity(), 0U) << "one that is never filled takes nothing";
+    next.take_kept();
+    EXPECT_TRUE(next.empty());
+    EXPECT_GE(next.capacity(), 100'000U);
+    EXPECT_EQ(next.data(), kept);
+    KeptVector<std::int32_t> moved{std::move(next)};
+    EXPECT_EQ(moved.data(), kept);
+    EXPECT_EQ(next.capacity(), 0U);
+}
+
 TEST(Raster, TheUnionComesRowByRowAndHoldsNothingOffItsBox)
 {
     SpanSet figure{{10, 10, 20, 20}};
@@ -101,6 +160,12 @@ TEST(Raster, TheUnionComesRowByRowAndHoldsNothingOffItsBox)
     figure.add(30, 0, 100);
     figure.add(12, 25, 30);
     EXPECT_EQ(figure.take_union(), (std::vector<PixelRect>{{10, 11, 11, 12}, {11, 12, 18, 13}}));
+    // In whatever order stretches come, they come out in order of rows, and of left ends within a row.
+    for (const auto& [y, left, right] :
+         {std::tuple{19, 15, 16}, {10, 17, 19}, {19, 10, 12}, {10, 10, 11}, {19, 12, 13}})
+        figure.add(y, left, right);
+    EXPECT_EQ(figure.take_union(),
+              (std::vector<PixelRect>{{10, 10, 11, 11}, {17, 10, 19, 11}, {10, 19, 13, 20}, {15, 19, 16, 20}}));
 }
 
 }  // namespace
