@@ -271,8 +271,11 @@ PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
     plan.exposed.take_kept();
     for (std::size_t index = pieces.size(); index-- > 0;) {
         const PixelRect& reach = pieces[index].reach;
+        // A piece is weighed alone, before the covers that follow it are known, so each is charged for as many as are
+        // kept: what it costs in a picture is what it costs alone.
+        if (!reach.empty())
+            plan.compared += most_covers;
         plan.hidden[index] = reach.empty() || std::ranges::any_of(covers, [&](const PixelRect& cover) {
-                                 ++plan.compared;
                                  return contains(cover, reach);
                              });
         const PixelRect& replaced = pieces[index].cover;
@@ -283,7 +286,6 @@ PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
         plan.exposed.push_back(replaced);
         for (const PixelRect& later : covers) {
             for (std::size_t part = first, end = plan.exposed.size(); part < end && end - first < most_parts; ++part) {
-                ++plan.compared;
                 if (overlap(plan.exposed[part], later))
                     cut_away(plan.exposed, part, later);
             }
@@ -293,13 +295,12 @@ PiecePlan plan_pieces(std::span<const PaintedPiece> pieces)
         }
         plan.ranges[index] = {first, plan.exposed.size()};
 
-        plan.compared += covers.size();
+        plan.compared += 2 * most_covers;
         std::erase_if(covers, [&](const PixelRect& cover) { return contains(replaced, cover); });
         if (covers.size() < most_covers) {
             covers.push_back(replaced);
             continue;
         }
-        plan.compared += covers.size();
         if (const auto smallest = std::ranges::min_element(covers, {}, area_of); area_of(*smallest) < area_of(replaced))
             *smallest = replaced;
     }

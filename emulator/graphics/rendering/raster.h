@@ -106,7 +106,8 @@ struct PiecePlan {
     /// over. What a later cover paints over ends as that cover leaves it, whatever was painted there before.
     KeptVector<std::pair<std::size_t, std::size_t>> ranges;
     KeptVector<PixelRect> exposed;
-    /// Of a piece or a part of it with a later cover, in making the plan.
+    /// Of a piece with the later covers, as many as are kept, in making the plan; and for one that covers, of its
+    /// parts.
     std::uint64_t compared = 0;
 };
 
