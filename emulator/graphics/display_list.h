@@ -40,7 +40,7 @@ struct PictureSize {
 /// slowest picture within it redraws in at most twice the time of a busy chart of 10,000 figures, and the chart fits.
 /// The counts bound the memory that a picture holds: a few MB.
 constexpr PictureSize picture_budget{
-    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 2'100'000'000};
+    .figures = 50'000, .points = 500'000, .image_pixels = 8'000'000, .work = 1'900'000'000};
 
 /// What the structured field being read has added, so that a field beyond the budget can be refused whole, at a cost
 /// in proportion to what it added.
