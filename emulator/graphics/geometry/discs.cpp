@@ -148,7 +148,7 @@ std::vector<PixelSpan> ring_spans(const PixelRect& box, int pen_width, const std
     const int bottom = std::min(within.bottom, static_cast<int>(std::floor(centre_y + outer)) + 1);
     for (int y = top; y < bottom; ++y) {
         const double across = y - centre_y;
-        if (work)
+        if (work)  // The half widths of the outer and the inner edge.
             work->rows += 2;
         const double out = half_width(outer, across);
         if (out < 0)

@@ -23,7 +23,7 @@ void add_outline(SpanSet& pixels, const PixelPath& outline, const LinePen& pen)
 void gather_marker(SpanSet& pixels, const MarkerShape& shape, const LinePen& pen, PaintMeter* meter)
 {
     const PixelRect& box = pixels.box();
-    PaintCounts unmetered;
+    PaintCounts unmetered;  // Counted and let go, when the symbol is found for painting rather than for weighing.
     PaintCounts& counts = meter ? meter->counts : unmetered;
     for (const PixelPath& stroke : shape.strokes) {
         ++counts.parts;

@@ -56,7 +56,6 @@ public:
     const PixelRect& box() const { return box_; }
     PaintMeter* meter() const { return meter_; }
     bool empty() const { return spans_.empty(); }
-    std::size_t size() const { return spans_.size(); }
 
     /// The pixels from `left` up to `right` of row `y`.
     void add(int y, int left, int right);
