@@ -41,8 +41,8 @@ using RowPainter = std::function<void(int y, int left, int right)>;
 /// a line of even width has as many rows on each side.
 void stroke_rows(const PixelPath& path, const StrokeStyle& style, const PixelRect& box, const RowPainter& paint);
 
-/// Whether the dash pattern lights a pixel, for each pixel of a period of the pattern. That of a line type lasts as long
-/// as the program; that of any other pattern, until the next call with another such one on the thread.
+/// Whether the dash pattern lights a pixel, for each pixel of a period of the pattern. That of a line type lasts as
+/// long as the program; that of any other pattern, until the next call with another such one on the thread.
 const std::vector<bool>& dash_pixels(std::span<const int> dashes);
 
 /// Calls `visit(x, y)` for each pixel within `box` of a line one pixel wide, as the device draws one: each segment
